@@ -1,0 +1,65 @@
+// Opening addresses in the desktop's web browser, the clock, and error reports.
+#include "app/qt_platform.h"
+
+#include "model/runtime_error.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace kelora {
+
+namespace {
+
+QMessageBox *errorBox(const RuntimeError &error)
+{
+    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Kelora"),
+                                QStringLiteral("Run-time error '%1':\n\n%2")
+                                    .arg(error.number)
+                                    .arg(error.description));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    return box;
+}
+
+} // namespace
+
+bool QtPlatform::startProgram(const QString &commandLine, int, QString *error)
+{
+    // The command word names a program of another desktop; here the address after it opens
+    // in the desktop's web browser, as its own process, with no shell in between.
+    const QString address = commandLine.section(QLatin1Char(' '), 1);
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme() != QLatin1String("http")) {
+        *error = QStringLiteral("not a web address: %1").arg(address);
+        return false;
+    }
+    if (!QDesktopServices::openUrl(url)) {
+        *error = QStringLiteral("no web browser could be started");
+        return false;
+    }
+    return true;
+}
+
+QDateTime QtPlatform::now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+void QtPlatform::reportError(const RuntimeError &error)
+{
+    // Not modal: the handler returns at once and the program carries on.
+    errorBox(error)->show();
+}
+
+void QtPlatform::reportFatalError(const RuntimeError &error)
+{
+    errorBox(error)->exec();
+}
+
+void QtPlatform::exit(int code)
+{
+    QCoreApplication::exit(code);
+}
+
+} // namespace kelora

@@ -1,0 +1,18 @@
+// The platform as the desktop provides it through Qt.
+#pragma once
+
+#include "model/platform.h"
+
+namespace kelora {
+
+class QtPlatform final : public Platform
+{
+public:
+    bool startProgram(const QString &commandLine, int showMode, QString *error) override;
+    QDateTime now() const override;
+    void reportError(const RuntimeError &error) override;
+    void reportFatalError(const RuntimeError &error) override;
+    void exit(int code) override;
+};
+
+} // namespace kelora

@@ -1,0 +1,34 @@
+// The catalogue of every picture the windows show, looked up by asset id.
+#pragma once
+
+#include <QByteArray>
+#include <QLatin1StringView>
+#include <QStringView>
+
+#include <span>
+
+namespace kelora {
+
+enum class PictureFormat { Jpeg, Gif, Bmp, Ico };
+
+// One embedded picture. Several ids may share one file (the emblem, the window icon...).
+struct PictureAsset
+{
+    QLatin1StringView id;       // e.g. "portal.Command5.picture"
+    PictureFormat format;
+    int width;                  // the picture's own size in pixels
+    int height;
+    bool transparent;           // GIF only: one palette entry is transparent
+    QLatin1StringView resource; // Qt resource path of the file, e.g. ":/pictures/portal.Image4.picture.gif"
+};
+
+// Every catalogue row, grouped by window.
+std::span<const PictureAsset> allAssets();
+
+// The row for an id, or nullptr when the catalogue has no such id.
+const PictureAsset *findAsset(QStringView id);
+
+// The file's bytes, shared with the resource system (no copy).
+QByteArray assetData(const PictureAsset &asset);
+
+} // namespace kelora

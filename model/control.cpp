@@ -1,0 +1,94 @@
+// Run-time properties of a live control. A write repaints only the control's own rectangle,
+// and only when the value changed.
+#include "model/control.h"
+
+#include "model/form.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace kelora {
+
+Control::Control(Form &form, const ControlSpec &spec)
+    : m_form(&form)
+    , m_spec(&spec)
+    , m_left(spec.left)
+    , m_top(spec.top)
+    , m_width(spec.width)
+    , m_height(spec.height)
+    , m_caption(QString(spec.caption))
+    , m_visible(spec.visible)
+{
+}
+
+void Control::setCaption(const QString &caption)
+{
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    if (m_widget)
+        m_widget->update();
+    else
+        m_form->updateControl(*this);
+}
+
+void Control::setVisible(bool visible)
+{
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    if (m_widget)
+        m_widget->setVisible(visible);
+    else
+        m_form->updateControl(*this);
+}
+
+float Control::toUnits(double twips) const
+{
+    return float(twips / twipsPerUnit(m_form->spec().scaleMode));
+}
+
+double Control::toTwips(float units) const
+{
+    return double(units) * twipsPerUnit(m_form->spec().scaleMode);
+}
+
+float Control::left() const { return toUnits(m_left); }
+float Control::top() const { return toUnits(m_top); }
+float Control::width() const { return toUnits(m_width); }
+float Control::height() const { return toUnits(m_height); }
+
+void Control::setLeft(float left)
+{
+    setGeometryTwips(toTwips(left), m_width);
+}
+
+void Control::setWidth(float width)
+{
+    setGeometryTwips(m_left, toTwips(width));
+}
+
+void Control::setGeometryTwips(double left, double width)
+{
+    if (left == m_left && width == m_width)
+        return;
+    const bool wasShown = m_visible && !m_widget;
+    if (wasShown)
+        m_form->updateControl(*this); // the place it leaves
+    m_left = left;
+    m_width = width;
+    if (m_widget)
+        m_widget->setGeometry(pixelRect());
+    else if (wasShown)
+        m_form->updateControl(*this); // the place it takes
+}
+
+QRect Control::pixelRect() const
+{
+    // Rounded to whole pixels; a 680-twip height is drawn 45 pixels high. Positions of
+    // millions of twips stay far inside int range as pixels.
+    const auto px = [](double twips) { return int(std::lround(twips / kTwipsPerPixel)); };
+    return QRect(px(m_left), px(m_top), px(m_width), px(m_height));
+}
+
+} // namespace kelora

@@ -1,0 +1,71 @@
+// A live control: the run-time copy of a control's properties, and its widget or timer.
+#pragma once
+
+#include "model/window_spec.h"
+
+#include <QRect>
+#include <QString>
+
+class QTimer;
+class QWidget;
+
+namespace kelora {
+
+class Form;
+
+class Control
+{
+public:
+    Control(Form &form, const ControlSpec &spec);
+
+    const ControlSpec &spec() const { return *m_spec; }
+    Form &form() const { return *m_form; }
+    QLatin1StringView name() const { return m_spec->name; }
+    ControlKind kind() const { return m_spec->kind; }
+
+    const QString &caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+
+    // Positions and sizes in the window's scale unit, as single-precision numbers.
+    float left() const;
+    float top() const;
+    float width() const;
+    float height() const;
+    void setLeft(float left);
+    void setWidth(float width);
+    // Moves to a new left edge, keeping top, width and height.
+    void move(float left) { setLeft(left); }
+
+    // Twips, with room for positions far outside the window.
+    double leftTwips() const { return m_left; }
+    double widthTwips() const { return m_width; }
+
+    // The rectangle in the window's client pixels.
+    QRect pixelRect() const;
+
+    QWidget *widget() const { return m_widget; }
+    QTimer *timer() const { return m_timer; }
+
+private:
+    friend class Form;
+
+    void setGeometryTwips(double left, double width);
+    float toUnits(double twips) const;
+    double toTwips(float units) const;
+
+    Form *m_form;
+    const ControlSpec *m_spec;
+    double m_left;
+    double m_top;
+    double m_width;
+    double m_height;
+    QString m_caption;
+    bool m_visible;
+    QWidget *m_widget = nullptr;
+    QTimer *m_timer = nullptr;
+};
+
+} // namespace kelora

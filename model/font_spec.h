@@ -1,0 +1,57 @@
+// FontSpec: a font as the window descriptions store it, and how it becomes a QFont.
+#pragma once
+
+#include <QFont>
+#include <QLatin1StringView>
+#include <QString>
+#include <cstdint>
+
+namespace kelora {
+
+struct FontSpec
+{
+    QLatin1StringView face;
+    std::uint32_t size = 82500; // ten-thousandths of a point
+    std::uint16_t weight = 400;
+    bool italic = false;
+    bool underline = false;
+    bool strikeout = false;
+    std::uint16_t charset = 0;
+
+    // Every stored size is a whole number of pixels at 96 dots per inch.
+    constexpr int pixelSize() const { return int((size * 96 + 360000) / 720000); }
+};
+
+// The font of a window that has none of its own.
+inline constexpr FontSpec kDefaultFont{.face = QLatin1StringView("MS Sans Serif")};
+
+// A text as it is painted: the font, and the text converted for that font when the stored
+// face is a legacy one that is not installed.
+struct PaintedText
+{
+    QFont font;
+    QString text;
+};
+
+// A face the program knows a substitute for. `convert` turns the stored codes into what the
+// substitute family draws, or is null when the codes stay as they are.
+struct FaceSubstitute
+{
+    QLatin1StringView face;
+    QLatin1StringView family;
+    int weight = 0; // 0 keeps the stored weight
+    QString (*convert)(const QString &) = nullptr;
+};
+
+// Registers a substitute that needs a conversion (the legacy Sinhala face is registered by the
+// portal window, which owns the conversion). Later registrations for a face win.
+void registerFaceSubstitute(const FaceSubstitute &substitute);
+
+// The font and text to paint `codes` in. Chosen by pixel size so a text fits alike on every
+// screen; a face that is not installed is replaced by its substitute.
+PaintedText paintedText(const FontSpec &spec, const QString &codes);
+
+// The same font without a text.
+QFont fontFor(const FontSpec &spec);
+
+} // namespace kelora

@@ -1,0 +1,344 @@
+// Building a live window from its description, painting its surface bottom-up, and routing
+// its events to the bound handlers.
+#include "model/form.h"
+
+#include "model/cursors.h"
+#include "model/environment.h"
+#include "model/picture_box.h"
+#include "model/picture_button.h"
+#include "model/pictures.h"
+#include "model/platform.h"
+#include "model/runtime_error.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
+
+namespace kelora {
+
+namespace {
+
+// Desktop timers do not tick faster than this; a 1 ms timer ticks at this rate.
+constexpr int kMinimumTimerInterval = 15;
+
+QSize clientPixels(const WindowSpec &spec)
+{
+    return {spec.clientWidth / kTwipsPerPixel, spec.clientHeight / kTwipsPerPixel};
+}
+
+bool takesPointer(const Control &control)
+{
+    return (control.kind() == ControlKind::Label || control.kind() == ControlKind::Image)
+           && control.isVisible();
+}
+
+} // namespace
+
+Form::Form(const WindowDefinition &definition, Environment &environment)
+    : QWidget(nullptr,
+              Qt::Window | Qt::FramelessWindowHint
+                  | (definition.spec.showInTaskbar ? Qt::WindowFlags() : Qt::Tool))
+    , m_definition(definition)
+    , m_environment(environment)
+{
+    const WindowSpec &spec = definition.spec;
+    setObjectName(QString(spec.name));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QString(spec.caption));
+    setFixedSize(clientPixels(spec));
+    setMouseTracking(true);
+    setCursor(cursorFor(spec.mousePointer));
+    if (!spec.icon.isEmpty())
+        setWindowIcon(QIcon(QPixmap::fromImage(picture(spec.icon))));
+    if (!spec.picture.isEmpty()) {
+        // Only the part of the background that the client area shows is kept.
+        const QImage full = picture(spec.picture);
+        m_background = full.copy(QRect(QPoint(0, 0), size()).intersected(full.rect()));
+    }
+
+    for (const ControlSpec &child : spec.children)
+        buildControl(child);
+
+    // Tab order: controls with a tab index, lowest first; only visible buttons and boxes
+    // take the focus, which Qt's focus chain skips by itself when they are hidden.
+    std::vector<Control *> tabbed;
+    for (Control &control : m_controls) {
+        if (control.widget() && control.spec().tabIndex >= 0)
+            tabbed.push_back(&control);
+    }
+    std::ranges::sort(tabbed, {}, [](const Control *c) { return c->spec().tabIndex; });
+    for (size_t i = 1; i < tabbed.size(); ++i)
+        QWidget::setTabOrder(tabbed[i - 1]->widget(), tabbed[i]->widget());
+}
+
+Form::~Form() = default;
+
+void Form::buildControl(const ControlSpec &spec)
+{
+    Control &control = m_controls.emplace_back(*this, spec);
+    switch (spec.kind) {
+    case ControlKind::PictureButton: {
+        auto *button = new PictureButton(control, this);
+        control.m_widget = button;
+        connect(button, &QAbstractButton::clicked, this,
+                [this, &control] { dispatch(&control, Event::Click); });
+        break;
+    }
+    case ControlKind::PictureBox:
+        control.m_widget = new PictureBox(control, this);
+        break;
+    case ControlKind::Timer: {
+        auto *timer = new QTimer(this);
+        timer->setInterval(std::max<int>(int(spec.interval), kMinimumTimerInterval));
+        connect(timer, &QTimer::timeout, this, [this, &control] { dispatch(&control, Event::Timer); });
+        control.m_timer = timer;
+        break;
+    }
+    case ControlKind::Image:
+        if (!spec.picture.isEmpty())
+            picture(spec.picture); // decoded now, so a bad picture fails the load, not a paint
+        break;
+    default:
+        break;
+    }
+    // An earlier windowed control lies above a later one: each new one goes to the bottom.
+    if (control.m_widget)
+        control.m_widget->lower();
+}
+
+void Form::start()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    for (Control &control : m_controls) {
+        if (control.timer())
+            control.timer()->start();
+    }
+}
+
+void Form::shutDown()
+{
+    m_shutDown = true;
+    for (Control &control : m_controls) {
+        if (control.timer())
+            control.timer()->stop();
+    }
+    hide();
+}
+
+Control &Form::control(QStringView name, int index)
+{
+    for (Control &control : m_controls) {
+        if (control.name() == name && control.spec().index == index)
+            return control;
+    }
+    throw RuntimeError(730, QStringLiteral("Control '%1' not found").arg(name));
+}
+
+Control &Form::control(int controlId, int index)
+{
+    for (Control &control : m_controls) {
+        if (control.spec().controlId == controlId && control.spec().index == index)
+            return control;
+    }
+    throw RuntimeError(730, QStringLiteral("Control %1 not found").arg(controlId));
+}
+
+int Form::windowStateValue() const
+{
+    const Qt::WindowStates state = windowState();
+    if (state & Qt::WindowMinimized)
+        return 1;
+    if (state & Qt::WindowMaximized)
+        return 2;
+    return 0;
+}
+
+void Form::setWindowStateValue(int state)
+{
+    Qt::WindowStates flags = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state == 1)
+        flags |= Qt::WindowMinimized;
+    else if (state == 2)
+        flags |= Qt::WindowMaximized;
+    setWindowState(flags);
+}
+
+void Form::showWindow()
+{
+    show();
+    // Raising or activating a minimised window would restore it on most desktops.
+    if (!(windowState() & Qt::WindowMinimized)) {
+        raise();
+        activateWindow();
+    }
+}
+
+void Form::guarded(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const RuntimeError &error) {
+        m_environment.platform().reportError(error);
+    } catch (const ProgramEnded &) {
+    }
+}
+
+void Form::dispatch(Control *source, Event event)
+{
+    if (m_shutDown)
+        return;
+    const Handler handler = m_definition.handlerFor(source ? &source->spec() : nullptr, event);
+    if (handler)
+        guarded([&] { handler(*this, source); });
+}
+
+void Form::fire(QStringView timerName)
+{
+    dispatch(&control(timerName), Event::Timer);
+}
+
+Control *Form::windowlessAt(QPoint pos)
+{
+    for (Control &control : m_controls) {
+        if (takesPointer(control) && control.pixelRect().contains(pos))
+            return &control;
+    }
+    return nullptr;
+}
+
+Control *Form::controlAt(QPoint pos)
+{
+    if (QWidget *child = childAt(pos)) {
+        for (Control &control : m_controls) {
+            if (control.widget() == child)
+                return &control;
+        }
+    }
+    return windowlessAt(pos);
+}
+
+void Form::updateControl(const Control &control)
+{
+    update(control.pixelRect());
+}
+
+void Form::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    painter.fillRect(dirty, backColorOf(spec()).resolve());
+    painter.drawImage(dirty.topLeft(), m_background, dirty);
+    // Bottom-up: the last windowless control first, so an earlier one lies on top.
+    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+        if (!it->widget() && it->isVisible() && it->pixelRect().intersects(dirty))
+            paintControl(painter, *it);
+    }
+}
+
+void Form::paintControl(QPainter &painter, const Control &control)
+{
+    const ControlSpec &spec = control.spec();
+    const QRect r = control.pixelRect();
+    switch (spec.kind) {
+    case ControlKind::Image:
+        if (!spec.picture.isEmpty())
+            painter.drawImage(r.topLeft(), picture(spec.picture));
+        break;
+    case ControlKind::Label: {
+        if (isOpaque(spec))
+            painter.fillRect(r, backColorOf(spec).resolve());
+        const PaintedText text = paintedText(fontOf(spec, this->spec()), control.caption());
+        painter.save();
+        painter.setClipRect(r);
+        painter.setFont(text.font);
+        painter.setPen(foreColorOf(spec).resolve());
+        painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text.text);
+        painter.restore();
+        break;
+    }
+    case ControlKind::Shape: {
+        painter.save();
+        const int w = spec.borderWidth;
+        // The outline lies inside the bounding rectangle, however wide it is.
+        const QRectF outline = QRectF(r).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
+        painter.setPen(QPen(borderColorOf(spec).resolve(), w));
+        painter.setBrush(isOpaque(spec) ? QBrush(backColorOf(spec).resolve()) : Qt::NoBrush);
+        if (spec.shape == ShapeKind::Oval) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.drawEllipse(outline);
+        } else {
+            painter.drawRect(outline);
+        }
+        painter.restore();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Form::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_capturing = true;
+        m_captured = windowlessAt(event->position().toPoint());
+    }
+}
+
+void Form::mouseMoveEvent(QMouseEvent *event)
+{
+    // While the primary button is held, the control pressed takes every move.
+    Control *target = m_capturing ? m_captured : windowlessAt(event->position().toPoint());
+    if (!target)
+        dispatch(nullptr, Event::MouseMove);
+    // Labels and images take their own moves, which nothing handles.
+}
+
+void Form::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_capturing)
+        return;
+    Control *pressed = m_captured;
+    m_capturing = false;
+    m_captured = nullptr;
+    if (pressed && pressed->kind() == ControlKind::Image
+        && pressed->pixelRect().contains(event->position().toPoint()))
+        dispatch(pressed, Event::Click);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // The window is unloaded as a whole; the window manager destroys it later.
+    event->ignore();
+    if (!m_shutDown)
+        guarded([this] { m_environment.closeRequested(id()); });
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    // The first showing puts the focus on the lowest tab index that can take it; later
+    // activations give it back to the control that last had it.
+    Control *first = nullptr;
+    for (Control &control : m_controls) {
+        QWidget *w = control.widget();
+        if (w && !w->isHidden() && control.spec().tabIndex >= 0
+            && (!first || control.spec().tabIndex < first->spec().tabIndex))
+            first = &control;
+    }
+    if (first)
+        first->widget()->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace kelora

@@ -1,0 +1,94 @@
+// Form: a live window built from its description. It creates the windowed controls as child
+// widgets, paints the windowless ones itself, routes pointer events by the stacking rules and
+// runs the timers, handing every event to the handler bound to it.
+#pragma once
+
+#include "model/control.h"
+#include "model/window_definition.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+
+namespace kelora {
+
+class Environment;
+
+class Form : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Builds every control of the description; the window stays hidden and its timers stopped
+    // until start(). Throws RuntimeError when a picture cannot be decoded.
+    Form(const WindowDefinition &definition, Environment &environment);
+    ~Form() override;
+
+    const WindowDefinition &definition() const { return m_definition; }
+    const WindowSpec &spec() const { return m_definition.spec; }
+    WindowId id() const { return m_definition.id; }
+    Environment &environment() const { return m_environment; }
+
+    // Places the window centred on the screen and starts its timers in description order.
+    void start();
+    // Stops the timers and hides the window; no event of it is handled afterwards.
+    void shutDown();
+    bool isShutDown() const { return m_shutDown; }
+
+    // Controls in description order; by name (and array index), or by control id.
+    std::deque<Control> &controls() { return m_controls; }
+    Control &control(QStringView name, int index = -1);
+    Control &control(int controlId, int index = -1);
+
+    // Window properties.
+    QString caption() const { return windowTitle(); }
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+    int windowStateValue() const;        // 0 normal, 1 minimised, 2 maximised
+    void setWindowStateValue(int state);
+    int outerWidthTwips() const { return spec().clientWidth; }
+
+    // Shows the window and brings it to the front; a minimised window stays minimised.
+    void showWindow();
+
+    // Runs the handler bound to (source, event) as the event would; tests use it to fire
+    // timer ticks directly.
+    void dispatch(Control *source, Event event);
+    void fire(QStringView timerName);
+
+    // The control that takes a pointer event at a client pixel: windowed controls first, then
+    // visible labels and images in description order; null for the window itself.
+    Control *controlAt(QPoint pos);
+
+    // Repaints the part of the surface that a windowless control covers.
+    void updateControl(const Control &control);
+
+    // Runs `step` with the program's error convention: a RuntimeError is reported and the
+    // rest of the step skipped, the end of the program stops it quietly.
+    void guarded(const std::function<void()> &step);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildControl(const ControlSpec &spec);
+    void paintControl(QPainter &painter, const Control &control);
+    Control *windowlessAt(QPoint pos);
+
+    const WindowDefinition &m_definition;
+    Environment &m_environment;
+    std::deque<Control> m_controls;
+    QImage m_background;
+    Control *m_captured = nullptr;  // the windowless control pressed while the button is held
+    bool m_capturing = false;
+    bool m_shownOnce = false;
+    bool m_shutDown = false;
+};
+
+} // namespace kelora

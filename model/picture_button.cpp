@@ -1,0 +1,138 @@
+// Drawing and input of picture buttons.
+#include "model/picture_button.h"
+
+#include "model/control.h"
+#include "model/cursors.h"
+#include "model/form.h"
+#include "model/pictures.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionFocusRect>
+
+namespace kelora {
+
+namespace {
+
+// The classic raised face: a light upper-left and a dark lower-right edge, two pixels deep,
+// turned into a sunken frame while the button is held down.
+void paintBevel(QPainter &painter, const QRect &r, bool down, const QPalette &palette)
+{
+    const QColor light = palette.color(QPalette::Light);
+    const QColor mid = palette.color(QPalette::Mid);
+    const QColor dark = palette.color(QPalette::Shadow);
+    const auto frame = [&painter](const QRect &rect, const QColor &topLeft,
+                                  const QColor &bottomRight) {
+        painter.setPen(topLeft);
+        painter.drawLine(rect.topLeft(), rect.topRight());
+        painter.drawLine(rect.topLeft(), rect.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+        painter.drawLine(rect.topRight(), rect.bottomRight());
+    };
+    if (down) {
+        frame(r, dark, dark);
+        frame(r.adjusted(1, 1, -1, -1), mid, mid);
+    } else {
+        frame(r, light, dark);
+        frame(r.adjusted(1, 1, -1, -1), palette.color(QPalette::Button), mid);
+    }
+}
+
+} // namespace
+
+PictureButton::PictureButton(Control &control, QWidget *parent)
+    : QAbstractButton(parent), m_control(control)
+{
+    const ControlSpec &spec = control.spec();
+    setObjectName(QString(spec.name));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (!spec.picture.isEmpty())
+        m_picture = picture(spec.picture);
+    if (!spec.secondPicture.isEmpty())
+        m_secondPicture = picture(spec.secondPicture);
+    if (spec.mousePointer != MousePointer::Default)
+        setCursor(cursorFor(spec.mousePointer));
+    setGeometry(control.pixelRect());
+}
+
+void PictureButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const bool down = isDown();
+    const QRect r = rect();
+    painter.fillRect(r, backColorOf(m_control.spec()).resolve());
+
+    const QRect face = r.adjusted(2, 2, -2, -2);
+    const QImage &image = down && !m_secondPicture.isNull() ? m_secondPicture : m_picture;
+    if (!image.isNull()) {
+        painter.save();
+        painter.setClipRect(face);
+        QPoint at((r.width() - image.width()) / 2, (r.height() - image.height()) / 2);
+        if (down)
+            at += QPoint(1, 1);
+        painter.drawImage(at, image);
+        painter.restore();
+    }
+    if (!m_control.caption().isEmpty())
+        paintCaption(painter, down ? face.translated(1, 1) : face);
+
+    paintBevel(painter, r, down, palette());
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = r.adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+// The caption stands over the picture in the button-text colour, on a translucent light band
+// with a light halo around the glyphs, so it reads over dark and busy faces alike.
+void PictureButton::paintCaption(QPainter &painter, const QRect &face)
+{
+    const Form &form = m_control.form();
+    const PaintedText text = paintedText(fontOf(m_control.spec(), form.spec()), m_control.caption());
+    painter.save();
+    painter.setClipRect(face);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    const QFontMetrics metrics(text.font);
+    const QRect bounds = metrics.boundingRect(text.text);
+    const int textWidth = metrics.horizontalAdvance(text.text);
+    const QRect band(face.left(), face.center().y() - bounds.height() / 2 - 1, face.width(),
+                     bounds.height() + 2);
+    painter.fillRect(band.intersected(face), QColor(255, 255, 255, 150));
+
+    const QPointF origin(face.left() + (face.width() - textWidth) / 2.0,
+                         band.top() + 1 - bounds.top());
+    QPainterPath path;
+    path.addText(origin, text.font, text.text);
+    painter.strokePath(path, QPen(QColor(255, 255, 255, 220), 3.0, Qt::SolidLine, Qt::RoundCap,
+                                  Qt::RoundJoin));
+    painter.fillPath(path, SystemColor::ButtonText.resolve());
+    painter.restore();
+}
+
+void PictureButton::mouseMoveEvent(QMouseEvent *event)
+{
+    QAbstractButton::mouseMoveEvent(event);
+    // The button takes its own pointer moves, held button or not; they must not reach the
+    // window beneath, whose own moves clear the captions.
+    event->accept();
+    m_control.form().dispatch(&m_control, Event::MouseMove);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+} // namespace kelora

@@ -1,0 +1,47 @@
+// The portal window's timer handlers.
+#include "portal/animations.h"
+
+#include "model/environment.h"
+#include "model/form.h"
+#include "model/platform.h"
+
+#include <QLocale>
+
+namespace kelora {
+
+void dateTimeTick(Form &portal, Control *)
+{
+    // Date and time are read separately, date first, so across midnight one tick may show the
+    // old date beside the new day's time; the next tick mends it.
+    Platform &platform = portal.environment().platform();
+    const QLocale locale = QLocale::system();
+    portal.control(u"Label2").setCaption(locale.toString(platform.now().date(), QLocale::ShortFormat));
+    portal.control(u"Label3").setCaption(locale.toString(platform.now().time(), QLocale::LongFormat));
+}
+
+void showEmblem(Form &portal, Control *)
+{
+    portal.control(u"Image1").setVisible(true);
+}
+
+void hideEmblem(Form &portal, Control *)
+{
+    portal.control(u"Image1").setVisible(false);
+}
+
+void creditLineStep(Form &portal, Control *)
+{
+    Control &line = portal.control(u"Label1");
+    const float width = line.width();
+    if (line.left() <= -width) {
+        // The line starts again far to the right: at the splash window's outer width in twips,
+        // taken as centimetres. Reading that width loads the splash window, hidden, whose
+        // hand-over then shows this window.
+        const int splashWidth = portal.environment().Get(WindowId::Form1).outerWidthTwips();
+        line.setLeft(float(splashWidth));
+    } else {
+        line.move(line.left() - 10.0f);
+    }
+}
+
+} // namespace kelora

@@ -1,0 +1,10 @@
+// The splash window with its handlers.
+#pragma once
+
+#include "model/window_definition.h"
+
+namespace kelora {
+
+const WindowDefinition &splashWindow();
+
+} // namespace kelora

@@ -1,0 +1,40 @@
+// Shared test fixtures.
+#include "testsupport.h"
+
+#include <QTest>
+
+namespace kelora {
+
+bool TestPlatform::startProgram(const QString &commandLine, int showMode, QString *error)
+{
+    if (refuseStart) {
+        *error = QStringLiteral("no opener");
+        return false;
+    }
+    started.append(commandLine);
+    showModes.push_back(showMode);
+    return true;
+}
+
+void TestPlatform::reportError(const RuntimeError &error)
+{
+    errors.emplace_back(error.number, error.description);
+}
+
+void clickAt(Form &form, QPoint pos)
+{
+    QWidget *target = form.childAt(pos);
+    if (!target)
+        target = &form;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&form, pos));
+}
+
+void moveTo(Form &form, QPoint pos)
+{
+    QWidget *target = form.childAt(pos);
+    if (!target)
+        target = &form;
+    QTest::mouseMove(target, target->mapFrom(&form, pos));
+}
+
+} // namespace kelora

@@ -1,0 +1,49 @@
+// Shared test fixtures: a platform that records instead of acting, and a window manager
+// built on it.
+#pragma once
+
+#include "app/window_manager.h"
+#include "model/form.h"
+#include "model/platform.h"
+#include "model/runtime_error.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace kelora {
+
+class TestPlatform final : public Platform
+{
+public:
+    bool startProgram(const QString &commandLine, int showMode, QString *error) override;
+    QDateTime now() const override { return clock.isValid() ? clock : QDateTime::currentDateTime(); }
+    void reportError(const RuntimeError &error) override;
+    void reportFatalError(const RuntimeError &error) override { reportError(error); }
+    void exit(int code) override { exitCodes.push_back(code); }
+
+    QStringList started;                // command lines started
+    std::vector<int> showModes;
+    bool refuseStart = false;           // stands in for a system without a browser
+    QDateTime clock;                    // a fixed clock, when valid
+    std::vector<std::pair<int, QString>> errors;
+    std::vector<int> exitCodes;
+};
+
+// A window manager with the program's three windows on a TestPlatform.
+struct TestProgram
+{
+    TestPlatform platform;
+    WindowManager windows{platform};
+
+    Form &portal() { return windows.Get(WindowId::Frmkel); }
+};
+
+// Presses and releases the primary button at a client pixel of a form, as the user would.
+void clickAt(Form &form, QPoint pos);
+// Moves the pointer to a client pixel of a form.
+void moveTo(Form &form, QPoint pos);
+
+} // namespace kelora

@@ -1,0 +1,297 @@
+// The window lifecycle: loading on first reference, showing, hiding, unloading, close
+// requests, the navigation between the windows, the end of the program and the error report.
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace kelora;
+
+class tst_WindowManager : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void loadsOnFirstReference();
+    void hideAndShowKeepState();
+    void aboutRoundTrips();
+    void minimiseImage();
+    void closeImageEndsWithWindowsLoaded();
+    void closeRequests_data();
+    void closeRequests();
+    void unloadOwnWindowInsideHandler();
+    void errorReportCarriesOn();
+    void tabOrderAndKeyboard();
+    void startupWindowFailureEndsProgram();
+};
+
+void tst_WindowManager::cleanup()
+{
+    // Windows given to deleteLater are destroyed before the next test builds its own.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_WindowManager::loadsOnFirstReference()
+{
+    TestProgram program;
+    for (WindowId id : kAllWindows)
+        QVERIFY(!program.windows.isLoaded(id));
+    Form &portal = program.portal();
+    QVERIFY(program.windows.isLoaded(WindowId::Frmkel));
+    QVERIFY(!portal.isVisible());
+    QCOMPARE(&program.windows.Get(WindowId::Frmkel), &portal); // one live window per id
+    QVERIFY(!program.windows.isLoaded(WindowId::Form1));
+    QVERIFY(!program.windows.isLoaded(WindowId::Form2));
+
+    // Centred on the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(qAbs(portal.geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(portal.geometry().center().y() - screen.center().y()) <= 1);
+}
+
+void tst_WindowManager::hideAndShowKeepState()
+{
+    TestProgram program;
+    Form &portal = program.portal();
+    portal.control(u"Command5").setCaption(QStringLiteral("x"));
+    program.windows.Show(WindowId::Frmkel);
+    QVERIFY(portal.isVisible());
+    program.windows.Hide(WindowId::Frmkel);
+    QVERIFY(!portal.isVisible());
+    program.windows.Hide(WindowId::Frmkel);
+    QVERIFY(!portal.isVisible());
+    QVERIFY(portal.control(u"Timer1").timer()->isActive()); // timers run while hidden
+    program.windows.Show(WindowId::Frmkel);
+    QCOMPARE(portal.control(u"Command5").caption(), QStringLiteral("x"));
+
+    // An unloaded window comes back from its description.
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, program.windows.Unload(WindowId::Frmkel));
+    QVERIFY(!program.windows.isLoaded(WindowId::Frmkel));
+    QCOMPARE(program.platform.exitCodes, std::vector<int>{0}); // the last window went
+}
+
+void tst_WindowManager::aboutRoundTrips()
+{
+    TestProgram program;
+    Form &portal = program.portal();
+    program.windows.Show(WindowId::Frmkel);
+    clickAt(portal, portal.control(u"Command43").pixelRect().center());
+    QVERIFY(!portal.isVisible());
+    QVERIFY(program.windows.isLoaded(WindowId::Form2));
+    Form &about = program.windows.Get(WindowId::Form2);
+    QVERIFY(about.isVisible());
+    QCOMPARE(about.size(), QSize(462, 291));
+    QVERIFY(about.windowFlags() & Qt::Tool); // no task bar button
+    QCOMPARE(about.caption(), QStringLiteral("ABOUT KELORA"));
+    const QPoint place = about.pos();
+
+    for (int trip = 0; trip < 3; ++trip) {
+        clickAt(about, about.control(u"Command1").pixelRect().center());
+        QVERIFY(!about.isVisible());
+        QVERIFY(portal.isVisible());
+        QVERIFY(portal.control(u"Timer5").timer()->isActive());
+        clickAt(portal, portal.control(u"Command43").pixelRect().center());
+        QCOMPARE(&program.windows.Get(WindowId::Form2), &about); // never loaded again
+        QVERIFY(about.isVisible());
+        QCOMPARE(about.pos(), place);
+    }
+    QVERIFY(program.platform.started.isEmpty());
+    QVERIFY(program.platform.errors.empty());
+}
+
+void tst_WindowManager::minimiseImage()
+{
+    TestProgram program;
+    Form &portal = program.portal();
+    program.windows.Show(WindowId::Frmkel);
+    clickAt(portal, portal.control(u"Image6").pixelRect().center());
+    QVERIFY(portal.isVisible());
+    QCOMPARE(portal.caption(), QStringLiteral("Kelora 2.00"));
+    QCOMPARE(portal.windowStateValue(), 1);
+
+    // A round trip through the about window keeps the caption; a fresh load restores it.
+    clickAt(portal, portal.control(u"Command43").pixelRect().center());
+    Form &about = program.windows.Get(WindowId::Form2);
+    clickAt(about, about.control(u"Command1").pixelRect().center());
+    QCOMPARE(portal.caption(), QStringLiteral("Kelora 2.00"));
+    program.windows.Unload(WindowId::Frmkel);
+    QCOMPARE(program.portal().caption(), QStringLiteral("KELORA 1.00"));
+    QCOMPARE(program.portal().windowStateValue(), 0);
+}
+
+void tst_WindowManager::closeImageEndsWithWindowsLoaded()
+{
+    TestProgram program;
+    Form &portal = program.portal();
+    program.windows.Get(WindowId::Form1);
+    program.windows.Get(WindowId::Form2);
+    program.windows.Show(WindowId::Frmkel);
+    QPointer<Form> splash = program.windows.find(WindowId::Form1);
+    clickAt(portal, portal.control(u"Image4").pixelRect().center());
+    QCOMPARE(program.platform.exitCodes, std::vector<int>{0});
+    QVERIFY(program.windows.hasEnded());
+    for (WindowId id : kAllWindows)
+        QVERIFY(!program.windows.isLoaded(id));
+    // No handler of the ended program runs: the splash hand-over is gone with its window.
+    QVERIFY(splash && splash->isShutDown());
+    splash->fire(u"Timer4");
+    QVERIFY(!program.windows.isLoaded(WindowId::Frmkel));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!splash);
+}
+
+// A close request unloads the window; without anything that could show a window again,
+// the program ends.
+void tst_WindowManager::closeRequests_data()
+{
+    QTest::addColumn<QString>("loaded");  // windows loaded before the request: P, S, A
+    QTest::addColumn<QString>("visible"); // which of them are on the screen
+    QTest::addColumn<int>("closed");      // WindowId
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<QString>("afterwards"); // windows loaded after it
+
+    const int portal = int(WindowId::Frmkel), splash = int(WindowId::Form1),
+              about = int(WindowId::Form2);
+    QTest::newRow("portal alone") << "P" << "P" << portal << true << "";
+    QTest::newRow("portal hidden, splash loaded") << "PS" << "" << portal << false << "S";
+    QTest::newRow("portal, about loaded but hidden") << "PA" << "P" << portal << true << "";
+    QTest::newRow("portal hidden, about shown") << "PA" << "A" << portal << false << "A";
+    QTest::newRow("about shown, portal hidden") << "PA" << "A" << about << false << "P";
+    QTest::newRow("splash, portal shown") << "PS" << "P" << splash << false << "P";
+    QTest::newRow("about hidden, portal shown") << "PA" << "P" << about << false << "P";
+}
+
+void tst_WindowManager::closeRequests()
+{
+    QFETCH(QString, loaded);
+    QFETCH(QString, visible);
+    QFETCH(int, closed);
+    QFETCH(bool, ends);
+    QFETCH(QString, afterwards);
+    TestProgram program;
+    const auto idOf = [](QChar c) {
+        return c == u'P' ? WindowId::Frmkel : c == u'S' ? WindowId::Form1 : WindowId::Form2;
+    };
+    for (QChar c : loaded)
+        program.windows.Get(idOf(c));
+    for (QChar c : visible)
+        program.windows.Show(idOf(c));
+
+    program.windows.find(WindowId(closed))->close();
+
+    QCOMPARE(program.platform.exitCodes.size(), size_t(ends ? 1 : 0));
+    QString left;
+    for (QChar c : QStringLiteral("PSA")) {
+        if (program.windows.isLoaded(idOf(c)))
+            left += c;
+    }
+    QCOMPARE(left, afterwards);
+}
+
+void tst_WindowManager::unloadOwnWindowInsideHandler()
+{
+    TestProgram program;
+    Form &portal = program.portal();
+    Form &splash = program.windows.Get(WindowId::Form1);
+    QPointer<Form> guard(&splash);
+    QVERIFY(!splash.isVisible());
+
+    splash.fire(u"Timer4"); // the hand-over unloads its own window
+    QVERIFY(portal.isVisible());
+    QVERIFY(!program.windows.isLoaded(WindowId::Form1));
+    QVERIFY(guard); // still alive until the event is over, but dead to events
+    const float width = splash.control(u"Picture2").width();
+    splash.fire(u"Timer1");
+    QCOMPARE(splash.control(u"Picture2").width(), width);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!guard);
+
+    // The next reference loads a fresh one.
+    Form &again = program.windows.Get(WindowId::Form1);
+    QCOMPARE(again.control(u"Picture2").width(), 1215.0f);
+}
+
+void tst_WindowManager::errorReportCarriesOn()
+{
+    TestProgram program;
+    Form &portal = program.portal();
+    program.windows.Show(WindowId::Frmkel);
+    program.platform.refuseStart = true;
+    clickAt(portal, portal.control(u"Command7").pixelRect().center());
+    QCOMPARE(program.platform.errors.size(), size_t(1));
+    QCOMPARE(program.platform.errors[0].first, 53);
+    QVERIFY(program.platform.errors[0].second.contains(QStringLiteral("Explorer http://")));
+    QVERIFY(program.platform.exitCodes.empty());
+    QVERIFY(portal.isVisible());
+
+    program.platform.refuseStart = false;
+    clickAt(portal, portal.control(u"Command7").pixelRect().center());
+    QCOMPARE(program.platform.started.size(), 1);
+}
+
+void tst_WindowManager::tabOrderAndKeyboard()
+{
+    TestProgram program;
+    Form &portal = program.portal();
+    program.windows.Show(WindowId::Frmkel);
+    QApplication::setActiveWindow(&portal);
+    QVERIFY(QTest::qWaitForWindowActive(&portal));
+    QCOMPARE(QApplication::focusWidget(), portal.control(u"silumina").widget());
+
+    const QStringList order{"lankadeepa", "lakbima", "rivira", "siyatha", "Command3"};
+    for (const QString &name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), portal.control(name).widget());
+    }
+    // Tab indexes 26 to 31 skip the two readout labels (29, 30).
+    portal.control(u"Command28").widget()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), portal.control(u"Command29").widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), portal.control(u"Command19").widget());
+
+    // Space and Enter press the focused button.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(program.platform.started.size(), 2);
+
+    // The about window takes the focus on its button; back on the portal window the focus
+    // returns to the button that had it.
+    QTest::keyClick(portal.control(u"Command43").widget(), Qt::Key_Space);
+    Form &about = program.windows.Get(WindowId::Form2);
+    QApplication::setActiveWindow(&about);
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QCOMPARE(QApplication::focusWidget(), about.control(u"Command1").widget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!about.isVisible());
+    QApplication::setActiveWindow(&portal);
+    QVERIFY(QTest::qWaitForWindowActive(&portal));
+    QCOMPARE(QApplication::focusWidget(), portal.control(u"Command43").widget());
+}
+
+// Only a failure to load the start-up window ends the program.
+void tst_WindowManager::startupWindowFailureEndsProgram()
+{
+    static const ControlSpec kBroken[] = {
+        {.name = QLatin1StringView("Image1"), .controlId = 1, .kind = ControlKind::Image,
+         .width = 15, .height = 15, .picture = QLatin1StringView("no.such.picture")},
+    };
+    static const WindowSpec kSpec{.name = QLatin1StringView("Broken"), .clientWidth = 150,
+                                  .clientHeight = 150, .children = kBroken};
+    static const WindowDefinition kDefinition{WindowId::Frmkel, kSpec,
+                                              [](const ControlSpec *, Event) -> Handler { return nullptr; }};
+    TestPlatform platform;
+    WindowManager windows(platform, {&kDefinition, &kDefinition, &kDefinition});
+    QCOMPARE(windows.Run(), 1);
+    QCOMPARE(platform.errors.size(), size_t(1));
+    QCOMPARE(platform.errors[0].first, 481);
+    QVERIFY(!windows.isLoaded(WindowId::Frmkel));
+}
+
+QTEST_MAIN(tst_WindowManager)
+#include "tst_window_manager.moc"
