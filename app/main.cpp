@@ -17,8 +17,8 @@ int main(int argc, char *argv[])
     // The windows come and go under the program's own rules, not Qt's last-window rule.
     QApplication::setQuitOnLastWindowClosed(false);
     try {
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(kelora::picture(
-            QLatin1StringView("program.icon")))));
+        QApplication::setWindowIcon(
+            QIcon(QPixmap::fromImage(kelora::picture(QLatin1StringView("program.icon")))));
     } catch (const kelora::RuntimeError &) {
         // The windows carry their own icons; the program's is only a default.
     }

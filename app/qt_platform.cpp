@@ -14,10 +14,9 @@ namespace {
 
 QMessageBox *errorBox(const RuntimeError &error)
 {
-    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Kelora"),
-                                QStringLiteral("Run-time error '%1':\n\n%2")
-                                    .arg(error.number)
-                                    .arg(error.description));
+    auto *box = new QMessageBox(
+        QMessageBox::Critical, QStringLiteral("Kelora"),
+        QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number).arg(error.description));
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
 }

@@ -13,19 +13,32 @@ QColor systemColor(int index)
 {
     const QPalette palette = QGuiApplication::palette();
     switch (index) {
-    case 3: return QColor(128, 128, 128); // inactive title bar
-    case 5: return palette.color(QPalette::Base);
-    case 7: return palette.color(QPalette::WindowText); // menu text
-    case 8: return palette.color(QPalette::Text);
-    case 11: return QColor(212, 208, 200); // inactive border
-    case 13: return palette.color(QPalette::Highlight);
-    case 14: return palette.color(QPalette::HighlightedText);
-    case 15: return palette.color(QPalette::Button);
-    case 18: return palette.color(QPalette::ButtonText);
-    case 20: return palette.color(QPalette::Light);
-    case 23: return palette.color(QPalette::ToolTipText);
-    case 24: return palette.color(QPalette::ToolTipBase);
-    default: return palette.color(QPalette::Window);
+    case 3:
+        return QColor(128, 128, 128); // inactive title bar
+    case 5:
+        return palette.color(QPalette::Base);
+    case 7:
+        return palette.color(QPalette::WindowText); // menu text
+    case 8:
+        return palette.color(QPalette::Text);
+    case 11:
+        return QColor(212, 208, 200); // inactive border
+    case 13:
+        return palette.color(QPalette::Highlight);
+    case 14:
+        return palette.color(QPalette::HighlightedText);
+    case 15:
+        return palette.color(QPalette::Button);
+    case 18:
+        return palette.color(QPalette::ButtonText);
+    case 20:
+        return palette.color(QPalette::Light);
+    case 23:
+        return palette.color(QPalette::ToolTipText);
+    case 24:
+        return palette.color(QPalette::ToolTipBase);
+    default:
+        return palette.color(QPalette::Window);
     }
 }
 

@@ -10,14 +10,8 @@
 namespace kelora {
 
 Control::Control(Form &form, const ControlSpec &spec)
-    : m_form(&form)
-    , m_spec(&spec)
-    , m_left(spec.left)
-    , m_top(spec.top)
-    , m_width(spec.width)
-    , m_height(spec.height)
-    , m_caption(QString(spec.caption))
-    , m_visible(spec.visible)
+    : m_form(&form), m_spec(&spec), m_left(spec.left), m_top(spec.top), m_width(spec.width),
+      m_height(spec.height), m_caption(QString(spec.caption)), m_visible(spec.visible)
 {
 }
 
@@ -53,10 +47,22 @@ double Control::toTwips(float units) const
     return double(units) * twipsPerUnit(m_form->spec().scaleMode);
 }
 
-float Control::left() const { return toUnits(m_left); }
-float Control::top() const { return toUnits(m_top); }
-float Control::width() const { return toUnits(m_width); }
-float Control::height() const { return toUnits(m_height); }
+float Control::left() const
+{
+    return toUnits(m_left);
+}
+float Control::top() const
+{
+    return toUnits(m_top);
+}
+float Control::width() const
+{
+    return toUnits(m_width);
+}
+float Control::height() const
+{
+    return toUnits(m_height);
+}
 
 void Control::setLeft(float left)
 {

@@ -14,7 +14,8 @@ namespace {
 std::vector<FaceSubstitute> &substitutes()
 {
     static std::vector<FaceSubstitute> table{
-        {.face = QLatin1StringView("MS Sans Serif"), .family = QLatin1StringView("Liberation Sans")},
+        {.face = QLatin1StringView("MS Sans Serif"),
+         .family = QLatin1StringView("Liberation Sans")},
         {.face = QLatin1StringView("Arial"), .family = QLatin1StringView("Liberation Sans")},
         {.face = QLatin1StringView("Britannic Bold"),
          .family = QLatin1StringView("Liberation Sans Narrow"),

@@ -35,7 +35,7 @@ QSize clientPixels(const WindowSpec &spec)
 bool takesPointer(const Control &control)
 {
     return (control.kind() == ControlKind::Label || control.kind() == ControlKind::Image)
-           && control.isVisible();
+        && control.isVisible();
 }
 
 } // namespace
@@ -43,9 +43,8 @@ bool takesPointer(const Control &control)
 Form::Form(const WindowDefinition &definition, Environment &environment)
     : QWidget(nullptr,
               Qt::Window | Qt::FramelessWindowHint
-                  | (definition.spec.showInTaskbar ? Qt::WindowFlags() : Qt::Tool))
-    , m_definition(definition)
-    , m_environment(environment)
+                  | (definition.spec.showInTaskbar ? Qt::WindowFlags() : Qt::Tool)),
+      m_definition(definition), m_environment(environment)
 {
     const WindowSpec &spec = definition.spec;
     setObjectName(QString(spec.name));
@@ -97,7 +96,8 @@ void Form::buildControl(const ControlSpec &spec)
     case ControlKind::Timer: {
         auto *timer = new QTimer(this);
         timer->setInterval(std::max<int>(int(spec.interval), kMinimumTimerInterval));
-        connect(timer, &QTimer::timeout, this, [this, &control] { dispatch(&control, Event::Timer); });
+        connect(timer, &QTimer::timeout, this,
+                [this, &control] { dispatch(&control, Event::Timer); });
         control.m_timer = timer;
         break;
     }

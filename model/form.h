@@ -45,7 +45,7 @@ public:
     // Window properties.
     QString caption() const { return windowTitle(); }
     void setCaption(const QString &caption) { setWindowTitle(caption); }
-    int windowStateValue() const;        // 0 normal, 1 minimised, 2 maximised
+    int windowStateValue() const; // 0 normal, 1 minimised, 2 maximised
     void setWindowStateValue(int state);
     int outerWidthTwips() const { return spec().clientWidth; }
 
@@ -85,7 +85,7 @@ private:
     Environment &m_environment;
     std::deque<Control> m_controls;
     QImage m_background;
-    Control *m_captured = nullptr;  // the windowless control pressed while the button is held
+    Control *m_captured = nullptr; // the windowless control pressed while the button is held
     bool m_capturing = false;
     bool m_shownOnce = false;
     bool m_shutDown = false;

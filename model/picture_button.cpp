@@ -22,15 +22,15 @@ void paintBevel(QPainter &painter, const QRect &r, bool down, const QPalette &pa
     const QColor light = palette.color(QPalette::Light);
     const QColor mid = palette.color(QPalette::Mid);
     const QColor dark = palette.color(QPalette::Shadow);
-    const auto frame = [&painter](const QRect &rect, const QColor &topLeft,
-                                  const QColor &bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(rect.topLeft(), rect.topRight());
-        painter.drawLine(rect.topLeft(), rect.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter.drawLine(rect.topRight(), rect.bottomRight());
-    };
+    const auto frame
+        = [&painter](const QRect &rect, const QColor &topLeft, const QColor &bottomRight) {
+              painter.setPen(topLeft);
+              painter.drawLine(rect.topLeft(), rect.topRight());
+              painter.drawLine(rect.topLeft(), rect.bottomLeft());
+              painter.setPen(bottomRight);
+              painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+              painter.drawLine(rect.topRight(), rect.bottomRight());
+          };
     if (down) {
         frame(r, dark, dark);
         frame(r.adjusted(1, 1, -1, -1), mid, mid);
@@ -95,7 +95,8 @@ void PictureButton::paintEvent(QPaintEvent *)
 void PictureButton::paintCaption(QPainter &painter, const QRect &face)
 {
     const Form &form = m_control.form();
-    const PaintedText text = paintedText(fontOf(m_control.spec(), form.spec()), m_control.caption());
+    const PaintedText text
+        = paintedText(fontOf(m_control.spec(), form.spec()), m_control.caption());
     painter.save();
     painter.setClipRect(face);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -111,8 +112,8 @@ void PictureButton::paintCaption(QPainter &painter, const QRect &face)
                          band.top() + 1 - bounds.top());
     QPainterPath path;
     path.addText(origin, text.font, text.text);
-    painter.strokePath(path, QPen(QColor(255, 255, 255, 220), 3.0, Qt::SolidLine, Qt::RoundCap,
-                                  Qt::RoundJoin));
+    painter.strokePath(
+        path, QPen(QColor(255, 255, 255, 220), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path, SystemColor::ButtonText.resolve());
     painter.restore();
 }
@@ -128,7 +129,8 @@ void PictureButton::mouseMoveEvent(QMouseEvent *event)
 
 void PictureButton::keyPressEvent(QKeyEvent *event)
 {
-    if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (!event->isAutoRepeat()
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
         click();
         return;
     }

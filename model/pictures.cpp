@@ -29,7 +29,8 @@ QImage picture(QLatin1StringView assetId)
     if (it != cache().constEnd())
         return *it;
     QImage image;
-    if (!image.loadFromData(assetData(*asset)) || image.size() != QSize(asset->width, asset->height))
+    if (!image.loadFromData(assetData(*asset))
+        || image.size() != QSize(asset->width, asset->height))
         throw RuntimeError(ErrorNumber::InvalidPicture,
                            QStringLiteral("Invalid picture: %1 cannot be decoded").arg(assetId));
     // Premultiplied ARGB (or plain RGB) is what the raster painter draws fastest.

@@ -32,11 +32,11 @@ inline constexpr int kTwipsPerPixel = 15;
 struct ControlSpec
 {
     QLatin1StringView name;
-    int index = -1;            // element number within a control array, -1 for a single control
+    int index = -1; // element number within a control array, -1 for a single control
     std::uint8_t controlId = 0;
     ControlKind kind = ControlKind::Timer;
 
-    std::int16_t left = 0;     // twips
+    std::int16_t left = 0; // twips
     std::int16_t top = 0;
     std::int16_t width = 0;
     std::int16_t height = 0;
@@ -54,7 +54,7 @@ struct ControlSpec
     int tabIndex = -1;
     MousePointer mousePointer = MousePointer::Default;
     bool visible = true;
-    std::optional<bool> opaque;   // BackStyle 1; labels default to opaque, shapes to transparent
+    std::optional<bool> opaque; // BackStyle 1; labels default to opaque, shapes to transparent
     ShapeKind shape = ShapeKind::Rectangle;
     std::uint8_t borderWidth = 1; // a shape's outline in pixels
     std::uint32_t interval = 0;   // a timer's period in milliseconds

@@ -15,8 +15,10 @@ void dateTimeTick(Form &portal, Control *)
     // old date beside the new day's time; the next tick mends it.
     Platform &platform = portal.environment().platform();
     const QLocale locale = QLocale::system();
-    portal.control(u"Label2").setCaption(locale.toString(platform.now().date(), QLocale::ShortFormat));
-    portal.control(u"Label3").setCaption(locale.toString(platform.now().time(), QLocale::LongFormat));
+    portal.control(u"Label2").setCaption(
+        locale.toString(platform.now().date(), QLocale::ShortFormat));
+    portal.control(u"Label3").setCaption(
+        locale.toString(platform.now().time(), QLocale::LongFormat));
 }
 
 void showEmblem(Form &portal, Control *)

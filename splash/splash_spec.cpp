@@ -10,8 +10,10 @@ using K = ControlKind;
 using L = QLatin1StringView;
 
 // The two decorative display faces are italic serif faces from fonts-liberation.
-constexpr FontSpec kWindowFont{.face = L("Liberation Serif"), .size = 82500, .weight = 700, .italic = true};
-constexpr FontSpec kLoadingFont{.face = L("Liberation Serif"), .size = 157500, .weight = 900, .italic = true};
+constexpr FontSpec kWindowFont{
+    .face = L("Liberation Serif"), .size = 82500, .weight = 700, .italic = true};
+constexpr FontSpec kLoadingFont{
+    .face = L("Liberation Serif"), .size = 157500, .weight = 900, .italic = true};
 constexpr FontSpec kBoxFont{.face = L("MS Sans Serif"), .size = 82500};
 
 // clang-format off

@@ -19,15 +19,18 @@ class TestPlatform final : public Platform
 {
 public:
     bool startProgram(const QString &commandLine, int showMode, QString *error) override;
-    QDateTime now() const override { return clock.isValid() ? clock : QDateTime::currentDateTime(); }
+    QDateTime now() const override
+    {
+        return clock.isValid() ? clock : QDateTime::currentDateTime();
+    }
     void reportError(const RuntimeError &error) override;
     void reportFatalError(const RuntimeError &error) override { reportError(error); }
     void exit(int code) override { exitCodes.push_back(code); }
 
-    QStringList started;                // command lines started
+    QStringList started; // command lines started
     std::vector<int> showModes;
-    bool refuseStart = false;           // stands in for a system without a browser
-    QDateTime clock;                    // a fixed clock, when valid
+    bool refuseStart = false; // stands in for a system without a browser
+    QDateTime clock;          // a fixed clock, when valid
     std::vector<std::pair<int, QString>> errors;
     std::vector<int> exitCodes;
 };

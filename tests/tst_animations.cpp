@@ -155,7 +155,8 @@ void tst_Animations::timersStartInDescriptionOrder()
     QList<QString> fired;
     for (const char16_t *name : {u"Timer2", u"Timer3"}) {
         QTimer *timer = portal.control(name).timer();
-        connect(timer, &QTimer::timeout, this, [&fired, name] { fired << QString::fromUtf16(name); });
+        connect(timer, &QTimer::timeout, this,
+                [&fired, name] { fired << QString::fromUtf16(name); });
     }
     QTRY_VERIFY(fired.size() >= 4);
     QCOMPARE(fired.mid(0, 4), (QList<QString>{"Timer3", "Timer2", "Timer3", "Timer2"}));
@@ -250,7 +251,7 @@ void tst_Animations::portalAppearsAboutSevenSecondsAfterStart()
     qint64 appeared = -1;
     QTimer::singleShot(3000, this, [&] {
         hiddenAtThree = !program.windows.find(WindowId::Frmkel)->isVisible()
-                        && !program.windows.isLoaded(WindowId::Form2);
+            && !program.windows.isLoaded(WindowId::Form2);
     });
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {

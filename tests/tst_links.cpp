@@ -24,7 +24,9 @@ QPoint pointOf(Form &portal, const QString &where)
 
 void walk(Form &portal, const QStringList &steps)
 {
-    QPoint last(-1, -1);
+    // Qt sends nothing for a move to where the pointer already is, so every path starts from
+    // the same bare corner, where nothing is captioned yet.
+    QTest::mouseMove(&portal, QPoint(2, 682));
     QWidget *grabber = nullptr; // the widget that holds the pointer while the button is down
     for (const QString &step : steps) {
         const QString verb = step.section(u' ', 0, 0);
@@ -45,7 +47,6 @@ void walk(Form &portal, const QStringList &steps)
             QTest::mouseRelease(target, Qt::LeftButton, {}, local);
             grabber = nullptr;
         }
-        last = pos;
     }
 }
 
@@ -89,7 +90,8 @@ void tst_Links::everyButtonLaunchesItsCommandLine()
     program.windows.Show(WindowId::Frmkel);
     int buttons = 0;
     for (Control &control : portal.controls()) {
-        if (control.kind() != ControlKind::PictureButton || control.name() == QLatin1String("Command43"))
+        if (control.kind() != ControlKind::PictureButton
+            || control.name() == QLatin1String("Command43"))
             continue;
         ++buttons;
         program.platform.started.clear();
@@ -142,18 +144,18 @@ void tst_Links::hoverPaths_data()
     QTest::addColumn<QStringList>("captioned");
     QTest::newRow("nothing at start") << QStringList{} << QStringList{};
     QTest::newRow("one button") << QStringList{"move Command5"} << QStringList{"Command5"};
-    QTest::newRow("twice over one button") << QStringList{"move Command5", "move Command5"}
-                                           << QStringList{"Command5"};
-    QTest::newRow("straight onto a neighbour") << QStringList{"move Command15", "move Command13"}
-                                               << QStringList{"Command13", "Command15"};
-    QTest::newRow("then the bare sky") << QStringList{"move Command15", "move Command13", "move 700,150"}
-                                       << QStringList{};
-    QTest::newRow("a panel shape clears") << QStringList{"move Command30", "move 28,600"}
-                                          << QStringList{};
-    QTest::newRow("the centre oval clears") << QStringList{"move silumina", "move 250,450"}
-                                            << QStringList{};
-    QTest::newRow("a label keeps") << QStringList{"move Command42", "move Label3"}
-                                   << QStringList{"Command42"};
+    QTest::newRow("twice over one button")
+        << QStringList{"move Command5", "move Command5"} << QStringList{"Command5"};
+    QTest::newRow("straight onto a neighbour")
+        << QStringList{"move Command15", "move Command13"} << QStringList{"Command13", "Command15"};
+    QTest::newRow("then the bare sky")
+        << QStringList{"move Command15", "move Command13", "move 700,150"} << QStringList{};
+    QTest::newRow("a panel shape clears")
+        << QStringList{"move Command30", "move 28,600"} << QStringList{};
+    QTest::newRow("the centre oval clears")
+        << QStringList{"move silumina", "move 250,450"} << QStringList{};
+    QTest::newRow("a label keeps")
+        << QStringList{"move Command42", "move Label3"} << QStringList{"Command42"};
     QTest::newRow("an image keeps") << QStringList{"move lankadeepa", "move Image2", "move Image5"}
                                     << QStringList{"lankadeepa"};
     QTest::newRow("the about button never") << QStringList{"move Command43"} << QStringList{};
@@ -161,7 +163,8 @@ void tst_Links::hoverPaths_data()
         << QStringList{"move Command9", "press Command9", "drag 700,150", "drag 250,450"}
         << QStringList{"Command9"};
     QTest::newRow("released off the button, then moved")
-        << QStringList{"move Command9", "press Command9", "drag 700,150", "release 700,150", "move 700,151"}
+        << QStringList{"move Command9", "press Command9", "drag 700,150", "release 700,150",
+                       "move 700,151"}
         << QStringList{};
     QTest::newRow("held on a label, moves belong to it")
         << QStringList{"move Command2", "press Label1", "drag 700,150", "release 700,150"}

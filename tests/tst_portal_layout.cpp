@@ -130,7 +130,8 @@ void tst_PortalLayout::everyControlOnce()
     QStringList keys;
     for (Control &control : portal.controls()) {
         const int id = control.spec().controlId;
-        QVERIFY2(id == lastId + 1 || (id == lastId && control.spec().index == 0), qPrintable(keyOf(control)));
+        QVERIFY2(id == lastId + 1 || (id == lastId && control.spec().index == 0),
+                 qPrintable(keyOf(control)));
         lastId = id;
         keys << keyOf(control);
         QCOMPARE(&portal.control(id, control.spec().index), &control);
@@ -164,7 +165,8 @@ void tst_PortalLayout::pointerTarget_data()
     QTest::newRow("centre oval shape") << QPoint(250, 450) << "" << true;
     QTest::newRow("instruction image over the heading") << QPoint(500, 365) << "Image3" << true;
     QTest::newRow("heading image") << QPoint(500, 300) << "Image2" << true;
-    QTest::newRow("about button over the instruction image") << QPoint(500, 416) << "Command43" << true;
+    QTest::newRow("about button over the instruction image")
+        << QPoint(500, 416) << "Command43" << true;
     QTest::newRow("lankadeepa over the emblem") << QPoint(460, 242) << "lankadeepa" << true;
     QTest::newRow("silumina") << QPoint(370, 270) << "silumina" << true;
     QTest::newRow("Command21, 45 pixels high") << QPoint(100, 268) << "Command21" << true;
@@ -220,7 +222,7 @@ void tst_PortalLayout::windowProperties()
     QCOMPARE(portal.windowStateValue(), 0);
     QCOMPARE(portal.outerWidthTwips(), 14790);
     QVERIFY(portal.windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(!(portal.windowFlags() & Qt::Tool)); // it has a task bar button
+    QCOMPARE(portal.windowType(), Qt::Window); // a task bar button, unlike a tool window
     QCOMPARE(portal.control(u"Label1").caption(), QStringLiteral("Created by - Orvek"));
     QVERIFY(qAbs(portal.control(u"Label1").left() - 22.648f) < 0.001f);
     for (Control &control : portal.controls()) {
