@@ -23,7 +23,13 @@ WindowManager::WindowManager(Platform &platform)
 {
 }
 
-WindowManager::~WindowManager() = default;
+WindowManager::~WindowManager()
+{
+    // Windows unloaded by the last events still wait for their deletion.
+    for (Slot &s : m_slots)
+        s.form.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 Form &WindowManager::Get(WindowId id)
 {

@@ -6,6 +6,7 @@
 #include "model/form.h"
 #include "model/pictures.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -101,7 +102,13 @@ void PictureButton::paintCaption(QPainter &painter, const QRect &face)
     painter.setClipRect(face);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const QFontMetrics metrics(text.font);
+    // A caption wider than the face is set smaller rather than cut, so the word reads whole;
+    // one taller than the face keeps its size and is clipped above and below.
+    QFont font = text.font;
+    const int room = face.width() - 4;
+    if (const int wide = QFontMetrics(font).horizontalAdvance(text.text); wide > room)
+        font.setPixelSize(std::max(9, font.pixelSize() * room / wide));
+    const QFontMetrics metrics(font);
     const QRect bounds = metrics.boundingRect(text.text);
     const int textWidth = metrics.horizontalAdvance(text.text);
     const QRect band(face.left(), face.center().y() - bounds.height() / 2 - 1, face.width(),
@@ -111,7 +118,7 @@ void PictureButton::paintCaption(QPainter &painter, const QRect &face)
     const QPointF origin(face.left() + (face.width() - textWidth) / 2.0,
                          band.top() + 1 - bounds.top());
     QPainterPath path;
-    path.addText(origin, text.font, text.text);
+    path.addText(origin, font, text.text);
     painter.strokePath(
         path, QPen(QColor(255, 255, 255, 220), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(path, SystemColor::ButtonText.resolve());
