@@ -1,0 +1,49 @@
+#!/bin/bash
+# Paints every picture of the program from scratch and writes them to assets/pictures/.
+# Usage: tools/artwork/generate.sh [--preview DIR]
+#   --preview DIR  also composes the three windows from the new files into DIR (PNG).
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+root=$(cd "$here/../.." && pwd)
+preview=""
+if [[ $# -ge 2 && $1 == --preview ]]; then
+    preview=$2
+elif [[ $# -ne 0 ]]; then
+    echo "usage: $0 [--preview DIR]" >&2
+    exit 2
+fi
+
+# The painter's tools and the faces it sets the lettering in.
+packages=(cmake g++ make qt6-base-dev python3 python3-pil fonts-noto-core fonts-urw-base35
+          fonts-dejavu-core)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+        || missing+=("$package")
+done
+if [[ ${#missing[@]} -gt 0 ]]; then
+    sudo=""
+    [[ $(id -u) -eq 0 ]] || sudo=sudo
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cmake -S "$here" -B "$work/build" -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$work/build" -j"$(nproc)" > /dev/null
+QT_QPA_PLATFORM=offscreen "$work/build/kelora-artwork" "$work/painted"
+# Debian's own Python, which has Pillow.
+/usr/bin/python3 "$here/encode.py" "$work/painted" "$root/assets/asset_catalogue.cpp" "$work/pictures"
+
+# Replace the pictures as a whole, so that no file of an earlier run stays behind.
+mkdir -p "$root/assets/pictures"
+find "$root/assets/pictures" -maxdepth 1 -type f \
+    \( -name '*.jpg' -o -name '*.gif' -o -name '*.bmp' -o -name '*.ico' \) -delete
+cp "$work/pictures"/* "$root/assets/pictures/"
+echo "generate.sh: $(ls "$work/pictures" | wc -l) pictures in assets/pictures"
+
+if [[ -n $preview ]]; then
+    QT_QPA_PLATFORM=offscreen "$work/build/kelora-artwork" --preview "$root/assets/pictures" "$preview"
+fi
