@@ -1,6 +1,9 @@
 // Tests of the picture catalogue and the embedded picture files: every row decodes to its
 // size, every file has the layout its format row promises, shared pictures are one file.
+#include "about/about_spec.h"
 #include "assets/asset_catalogue.h"
+#include "portal/portal_spec.h"
+#include "splash/splash_spec.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -208,6 +211,7 @@ private Q_SLOTS:
     void embeddedFiles();
     void transparency_data();
     void transparency();
+    void descriptionsNameExactlyTheCatalogue();
 
 private:
     void everyRow();
@@ -486,6 +490,28 @@ void TestAssets::transparency()
     } else {
         QCOMPARE(clear, 0);
     }
+}
+
+// Every picture a window description names is in the catalogue, and the catalogue holds
+// nothing else but the program's own icon.
+void TestAssets::descriptionsNameExactlyTheCatalogue()
+{
+    QSet<QString> named{QStringLiteral("program.icon")};
+    for (const kelora::WindowSpec *spec :
+         {&kelora::portalSpec(), &kelora::splashSpec(), &kelora::aboutSpec()}) {
+        for (QLatin1StringView id : {spec->picture, spec->icon})
+            named.insert(QString(id));
+        for (const kelora::ControlSpec &control : spec->children) {
+            for (QLatin1StringView id : {control.picture, control.secondPicture}) {
+                if (!id.isEmpty())
+                    named.insert(QString(id));
+            }
+        }
+    }
+    QSet<QString> catalogued;
+    for (const kelora::PictureAsset &asset : kelora::allAssets())
+        catalogued.insert(QString(asset.id));
+    QCOMPARE(named, catalogued);
 }
 
 QTEST_MAIN(TestAssets)
