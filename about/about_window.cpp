@@ -2,6 +2,7 @@
 #include "about/about_window.h"
 
 #include "about/about_spec.h"
+#include "about/accessible_names.h"
 #include "model/environment.h"
 #include "model/form.h"
 
@@ -27,7 +28,8 @@ Handler handlerFor(const ControlSpec *control, Event event)
 
 const WindowDefinition &aboutWindow()
 {
-    static const WindowDefinition definition{WindowId::Form2, aboutSpec(), handlerFor};
+    static const WindowDefinition definition{WindowId::Form2, aboutSpec(), handlerFor,
+                                             aboutAccessibleText};
     return definition;
 }
 

@@ -47,8 +47,21 @@ QDateTime QtPlatform::now() const
 
 void QtPlatform::reportError(const RuntimeError &error)
 {
-    // Not modal: the handler returns at once and the program carries on.
-    errorBox(error)->show();
+    // An error that comes again while its report is still on the screen, as that of a timer's
+    // handler would at every tick, adds no further box: one box for each tick would pile up
+    // thousands within an hour.
+    std::erase_if(m_reports, [](const QPointer<QMessageBox> &box) { return !box; });
+    QMessageBox *box = errorBox(error);
+    for (const QPointer<QMessageBox> &open : m_reports) {
+        if (open->isVisible() && open->text() == box->text()) {
+            delete box;
+            return;
+        }
+    }
+    m_reports.emplace_back(box);
+    // Shown, not run: the handler returns at once and the program carries on; the box holds the
+    // windows' input until the user has closed it.
+    box->show();
 }
 
 void QtPlatform::reportFatalError(const RuntimeError &error)

@@ -3,6 +3,11 @@
 
 #include "model/platform.h"
 
+#include <QMessageBox>
+#include <QPointer>
+
+#include <vector>
+
 namespace kelora {
 
 class QtPlatform final : public Platform
@@ -13,6 +18,9 @@ public:
     void reportError(const RuntimeError &error) override;
     void reportFatalError(const RuntimeError &error) override;
     void exit(int code) override;
+
+private:
+    std::vector<QPointer<QMessageBox>> m_reports; // error reports on the screen
 };
 
 } // namespace kelora

@@ -11,7 +11,8 @@ namespace kelora {
 
 Control::Control(Form &form, const ControlSpec &spec)
     : m_form(&form), m_spec(&spec), m_left(spec.left), m_top(spec.top), m_width(spec.width),
-      m_height(spec.height), m_caption(QString(spec.caption)), m_visible(spec.visible)
+      m_height(spec.height), m_caption(QString(spec.caption)), m_visible(spec.visible),
+      m_surfaceVisible(spec.visible)
 {
 }
 
@@ -34,7 +35,7 @@ void Control::setVisible(bool visible)
     if (m_widget)
         m_widget->setVisible(visible);
     else
-        m_form->updateControl(*this);
+        m_form->visibilityChanged();
 }
 
 float Control::toUnits(double twips) const
@@ -78,14 +79,14 @@ void Control::setGeometryTwips(double left, double width)
 {
     if (left == m_left && width == m_width)
         return;
-    const bool wasShown = m_visible && !m_widget;
-    if (wasShown)
+    // A control hidden by this event may still be on the surface, waiting for its repaint.
+    if (!m_widget && (m_visible || m_surfaceVisible))
         m_form->updateControl(*this); // the place it leaves
     m_left = left;
     m_width = width;
     if (m_widget)
         m_widget->setGeometry(pixelRect());
-    else if (wasShown)
+    else if (m_visible)
         m_form->updateControl(*this); // the place it takes
 }
 

@@ -64,6 +64,9 @@ private:
     double m_height;
     QString m_caption;
     bool m_visible;
+    // Windowless controls only: the visibility the window's surface was last asked to show.
+    // It trails m_visible until the window repaints the change (Form::repaintVisibility).
+    bool m_surfaceVisible;
     QWidget *m_widget = nullptr;
     QTimer *m_timer = nullptr;
 };

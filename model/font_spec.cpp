@@ -2,6 +2,7 @@
 #include "model/font_spec.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 
 #include <vector>
@@ -24,10 +25,19 @@ std::vector<FaceSubstitute> &substitutes()
     return table;
 }
 
-// Whether a face is really installed, not merely matched by fontconfig. Asked once per face.
+// Whether a face is really installed, not merely matched by fontconfig. Asked once per face,
+// and again after the fonts the program knows have changed (a font added or removed while it
+// runs), so that a face that comes or goes is used or replaced from then on.
 bool isInstalled(QLatin1StringView face)
 {
     static QHash<QString, bool> known;
+    static const bool watching = [] {
+        if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+            QObject::connect(application, &QGuiApplication::fontDatabaseChanged, application,
+                             [] { known.clear(); });
+        return true;
+    }();
+    Q_UNUSED(watching);
     const QString name(face);
     auto it = known.constFind(name);
     if (it == known.constEnd())

@@ -4,6 +4,7 @@
 
 #include "model/cursors.h"
 #include "model/environment.h"
+#include "model/form_accessible.h"
 #include "model/picture_box.h"
 #include "model/picture_button.h"
 #include "model/pictures.h"
@@ -16,6 +17,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <vector>
@@ -46,6 +48,7 @@ Form::Form(const WindowDefinition &definition, Environment &environment)
                   | (definition.spec.showInTaskbar ? Qt::WindowFlags() : Qt::Tool)),
       m_definition(definition), m_environment(environment)
 {
+    installFormAccessibility();
     const WindowSpec &spec = definition.spec;
     setObjectName(QString(spec.name));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -57,9 +60,8 @@ Form::Form(const WindowDefinition &definition, Environment &environment)
     if (!spec.icon.isEmpty())
         setWindowIcon(QIcon(QPixmap::fromImage(picture(spec.icon))));
     if (!spec.picture.isEmpty()) {
-        // Only the part of the background that the client area shows is kept.
-        const QImage full = picture(spec.picture);
-        m_background = full.copy(QRect(QPoint(0, 0), size()).intersected(full.rect()));
+        // Only the part of the background that the client area shows is decoded and kept.
+        m_background = picture(spec.picture, QRect(QPoint(0, 0), size()));
     }
 
     for (const ControlSpec &child : spec.children)
@@ -86,6 +88,11 @@ void Form::buildControl(const ControlSpec &spec)
     case ControlKind::PictureButton: {
         auto *button = new PictureButton(control, this);
         control.m_widget = button;
+        if (m_definition.accessibleTextFor) {
+            const AccessibleText text = m_definition.accessibleTextFor(spec);
+            button->setAccessibleName(text.name);
+            button->setAccessibleDescription(text.description);
+        }
         connect(button, &QAbstractButton::clicked, this,
                 [this, &control] { dispatch(&control, Event::Click); });
         break;
@@ -174,11 +181,16 @@ void Form::setWindowStateValue(int state)
 void Form::showWindow()
 {
     show();
-    // Raising or activating a minimised window would restore it on most desktops.
-    if (!(windowState() & Qt::WindowMinimized)) {
-        raise();
-        activateWindow();
-    }
+    // Raising or activating a minimised window would restore it on most desktops. The front
+    // comes once the running handler is done: one that goes on to minimise the window (the
+    // minimise image) would otherwise see it restored, since on X11 the activation of a window
+    // just mapped is sent only when the server reports it mapped, after the minimise request.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_shutDown && isVisible() && !(windowState() & Qt::WindowMinimized)) {
+            raise();
+            activateWindow();
+        }
+    });
 }
 
 void Form::guarded(const std::function<void()> &step)
@@ -230,11 +242,35 @@ void Form::updateControl(const Control &control)
     update(control.pixelRect());
 }
 
+// The emblem's two timers hide and show it in the same pass of the event loop ten times a
+// second; repainting for that would change no pixel. So the change is looked at only when
+// the event's handlers are done, and repainted if the control still differs from the surface.
+void Form::visibilityChanged()
+{
+    if (m_visibilityRepaintPosted)
+        return;
+    m_visibilityRepaintPosted = true;
+    QMetaObject::invokeMethod(this, &Form::repaintVisibility, Qt::QueuedConnection);
+}
+
+void Form::repaintVisibility()
+{
+    m_visibilityRepaintPosted = false;
+    for (Control &control : m_controls) {
+        if (!control.widget() && control.m_visible != control.m_surfaceVisible) {
+            control.m_surfaceVisible = control.m_visible;
+            updateControl(control);
+        }
+    }
+}
+
 void Form::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const QRect dirty = event->rect();
-    painter.fillRect(dirty, backColorOf(spec()).resolve());
+    // The back colour shows only where the background picture does not reach or lets it through.
+    if (m_background.hasAlphaChannel() || !m_background.rect().contains(dirty))
+        painter.fillRect(dirty, backColorOf(spec()).resolve());
     painter.drawImage(dirty.topLeft(), m_background, dirty);
     // Bottom-up: the last windowless control first, so an earlier one lies on top.
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
@@ -312,6 +348,52 @@ void Form::mouseReleaseEvent(QMouseEvent *event)
     if (pressed && pressed->kind() == ControlKind::Image
         && pressed->pixelRect().contains(event->position().toPoint()))
         dispatch(pressed, Event::Click);
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    endPointerPress();
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        endPointerPress();
+}
+
+// A window that is hidden or minimised while the primary button is held on it never gets the
+// release, which goes wherever the pointer is by then; the capture would outlive the press, and
+// Qt may go on sending every later pointer move, over any window, to the control pressed. So
+// the window ends the press itself, with a release far outside every control, so that nothing
+// is clicked by it: through the window system's path, which ends Qt's own capture, and straight
+// to a pressed button where that path no longer reaches it.
+void Form::endPointerPress()
+{
+    bool held = m_capturing;
+    m_capturing = false;
+    m_captured = nullptr;
+    std::vector<PictureButton *> pressed;
+    for (const Control &control : m_controls) {
+        if (auto *button = qobject_cast<PictureButton *>(control.widget());
+            button && button->isHeld())
+            pressed.push_back(button);
+    }
+    if (!held && pressed.empty())
+        return;
+    const QPoint outside(-100000, -100000);
+    const auto release = [&outside](QObject *receiver, QPoint global) {
+        QMouseEvent event(QEvent::MouseButtonRelease, outside, outside, global, Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(receiver, &event);
+    };
+    if (QWindow *window = windowHandle())
+        release(window, window->mapToGlobal(outside));
+    for (PictureButton *button : pressed) {
+        if (button->isHeld())
+            release(button, button->mapToGlobal(outside));
+    }
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -63,6 +63,9 @@ public:
 
     // Repaints the part of the surface that a windowless control covers.
     void updateControl(const Control &control);
+    // A windowless control was shown or hidden: its place is repainted once the running
+    // event is handled, if it is then still in the other state than the surface shows.
+    void visibilityChanged();
 
     // Runs `step` with the program's error convention: a RuntimeError is reported and the
     // rest of the step skipped, the end of the program stops it quietly.
@@ -75,11 +78,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void buildControl(const ControlSpec &spec);
     void paintControl(QPainter &painter, const Control &control);
     Control *windowlessAt(QPoint pos);
+    void endPointerPress();
+    void repaintVisibility();
 
     const WindowDefinition &m_definition;
     Environment &m_environment;
@@ -88,6 +95,7 @@ private:
     Control *m_captured = nullptr; // the windowless control pressed while the button is held
     bool m_capturing = false;
     bool m_shownOnce = false;
+    bool m_visibilityRepaintPosted = false;
     bool m_shutDown = false;
 };
 

@@ -125,6 +125,20 @@ void PictureButton::paintCaption(QPainter &painter, const QRect &face)
     painter.restore();
 }
 
+void PictureButton::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_held = true;
+    QAbstractButton::mousePressEvent(event);
+}
+
+void PictureButton::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_held = false;
+    QAbstractButton::mouseReleaseEvent(event);
+}
+
 void PictureButton::mouseMoveEvent(QMouseEvent *event)
 {
     QAbstractButton::mouseMoveEvent(event);

@@ -15,9 +15,14 @@ class PictureButton : public QAbstractButton
 public:
     PictureButton(Control &control, QWidget *parent);
 
+    // Whether the primary button went down on this button and has not come up yet.
+    bool isHeld() const { return m_held; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
@@ -26,6 +31,7 @@ private:
     Control &m_control;
     QImage m_picture;
     QImage m_secondPicture; // shown while the button is held down
+    bool m_held = false;
 };
 
 } // namespace kelora

@@ -1,10 +1,12 @@
-// Decoding of the embedded pictures, once per file.
+// Decoding of the embedded pictures, once per file (or per part of a file).
 #include "model/pictures.h"
 
 #include "assets/asset_catalogue.h"
 #include "model/runtime_error.h"
 
+#include <QBuffer>
 #include <QHash>
+#include <QImageReader>
 
 namespace kelora {
 
@@ -16,28 +18,81 @@ QHash<QString, QImage> &cache()
     return decoded;
 }
 
-} // namespace
-
-QImage picture(QLatin1StringView assetId)
+const PictureAsset &assetFor(QLatin1StringView assetId)
 {
     const PictureAsset *asset = findAsset(QString(assetId));
     if (!asset)
         throw RuntimeError(ErrorNumber::InvalidPicture,
                            QStringLiteral("Invalid picture: no picture named %1").arg(assetId));
-    const QString file(asset->resource);
-    auto it = cache().constFind(file);
+    return *asset;
+}
+
+QByteArray readerFormat(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Jpeg:
+        return QByteArrayLiteral("jpeg");
+    case PictureFormat::Gif:
+        return QByteArrayLiteral("gif");
+    case PictureFormat::Bmp:
+        return QByteArrayLiteral("bmp");
+    case PictureFormat::Ico:
+        return QByteArrayLiteral("ico");
+    }
+    return {};
+}
+
+// Decodes `part` of the asset's file, a rectangle inside the picture. The reader is told the
+// catalogue's format, so it need not try every decoder on the data first; and the JPEG
+// decoder stops at the last row of the part instead of decoding the whole picture.
+QImage decode(const PictureAsset &asset, QLatin1StringView assetId, const QRect &part)
+{
+    const QRect whole(0, 0, asset.width, asset.height);
+    const auto invalid = [assetId] {
+        return RuntimeError(ErrorNumber::InvalidPicture,
+                            QStringLiteral("Invalid picture: %1 cannot be decoded").arg(assetId));
+    };
+    QByteArray data = assetData(asset);
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, readerFormat(asset.format));
+    if (reader.size() != whole.size())
+        throw invalid();
+    if (part != whole)
+        reader.setClipRect(part);
+    QImage image = reader.read();
+    if (image.isNull() || image.size() != part.size())
+        throw invalid();
+    // Premultiplied ARGB (or plain RGB) is what the raster painter draws fastest.
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                         : QImage::Format_RGB32);
+}
+
+} // namespace
+
+QImage picture(QLatin1StringView assetId)
+{
+    const PictureAsset &asset = assetFor(assetId);
+    return picture(assetId, QRect(0, 0, asset.width, asset.height));
+}
+
+QImage picture(QLatin1StringView assetId, const QRect &shown)
+{
+    const PictureAsset &asset = assetFor(assetId);
+    const QRect part = shown.intersected(QRect(0, 0, asset.width, asset.height));
+    QString key(asset.resource);
+    if (part.size() != QSize(asset.width, asset.height))
+        key += QStringLiteral("#%1,%2,%3x%4")
+                   .arg(part.x())
+                   .arg(part.y())
+                   .arg(part.width())
+                   .arg(part.height());
+    auto it = cache().constFind(key);
     if (it != cache().constEnd())
         return *it;
-    QImage image;
-    if (!image.loadFromData(assetData(*asset))
-        || image.size() != QSize(asset->width, asset->height))
-        throw RuntimeError(ErrorNumber::InvalidPicture,
-                           QStringLiteral("Invalid picture: %1 cannot be decoded").arg(assetId));
-    // Premultiplied ARGB (or plain RGB) is what the raster painter draws fastest.
-    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                          : QImage::Format_RGB32);
-    cache().insert(file, image);
-    return image;
+    if (part.isEmpty())
+        return cache().insert(key, QImage()).value();
+    return cache().insert(key, decode(asset, assetId, part)).value();
 }
 
 void clearPictureCache()

@@ -4,6 +4,8 @@
 #include "model/window_id.h"
 #include "model/window_spec.h"
 
+#include <QString>
+
 namespace kelora {
 
 class Control;
@@ -14,6 +16,13 @@ enum class Event { Click, MouseMove, Timer };
 // `source` is the control that raised the event, or null for the window itself.
 using Handler = void (*)(Form &form, Control *source);
 
+// What assistive technology reads for a control: a short name and a longer description.
+struct AccessibleText
+{
+    QString name;
+    QString description;
+};
+
 struct WindowDefinition
 {
     WindowId id;
@@ -21,6 +30,9 @@ struct WindowDefinition
     // The handler of (control, event), or null when the event is raised and ignored.
     // `control` is null for the window's own events.
     Handler (*handlerFor)(const ControlSpec *control, Event event);
+    // The accessible name and description of a control (empty when it has none), or null when
+    // the window names none of its controls.
+    AccessibleText (*accessibleTextFor)(const ControlSpec &control) = nullptr;
 };
 
 } // namespace kelora

@@ -4,6 +4,7 @@
 #include "model/environment.h"
 #include "model/font_spec.h"
 #include "model/form.h"
+#include "portal/accessible_names.h"
 #include "portal/animations.h"
 #include "portal/legacy_sinhala.h"
 #include "portal/link_catalogue.h"
@@ -62,7 +63,9 @@ Handler handlerFor(const ControlSpec *control, Event event)
 {
     if (!control)
         return event == Event::MouseMove ? clearCaptions : nullptr;
-    if (findLink(QString(control->name))) {
+    // Link buttons take clicks and pointer moves; the timers, which tick sixty times a second,
+    // are never looked for among them.
+    if (event != Event::Timer && findLink(QString(control->name))) {
         if (event == Event::Click)
             return linkClick;
         if (event == Event::MouseMove)
@@ -89,7 +92,8 @@ const WindowDefinition &portalWindow()
         return true;
     }();
     Q_UNUSED(registered);
-    static const WindowDefinition definition{WindowId::Frmkel, portalSpec(), handlerFor};
+    static const WindowDefinition definition{WindowId::Frmkel, portalSpec(), handlerFor,
+                                             portalAccessibleText};
     return definition;
 }
 

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
-# Installs what the tests need on Debian 12, builds Kelora and runs every test headless.
+# Installs what the tests need on Debian 12, builds Kelora and runs every test headless: once
+# as built for use, once with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+# Both runs include the short run of the seeded exerciser (tests/tst_exerciser.cpp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh cmake g++ make qt6-base-dev libgl-dev fonts-noto-core fonts-liberation \
     xvfb xauth
+jobs="$(nproc)"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
-cmake --build build-test -j"$(nproc)"
-ctest --test-dir build-test --output-on-failure -j"$(nproc)"
+cmake --build build-test -j"$jobs"
+ctest --test-dir build-test --output-on-failure -j"$jobs"
+
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize -j"$jobs"
+ctest --preset sanitize -j"$jobs"

@@ -1,0 +1,11 @@
+// English names for assistive technology of the about window's controls.
+#pragma once
+
+#include "model/window_definition.h"
+
+namespace kelora {
+
+// The name and description of an about-window control; empty for the pictures around it.
+AccessibleText aboutAccessibleText(const ControlSpec &control);
+
+} // namespace kelora

@@ -1,0 +1,36 @@
+// Kelora's time to a ready portal window: the program starts as it always does, builds the
+// portal window with every control and picture, shows it and paints it once; the moment of
+// that paint is printed for the driver, which knows when the process was started.
+#include "app/qt_platform.h"
+#include "app/window_manager.h"
+#include "bench/bench_support.h"
+#include "model/form.h"
+#include "model/pictures.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    using namespace kelora;
+    using namespace kelora::bench;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelora"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(
+        QIcon(QPixmap::fromImage(picture(QLatin1StringView("program.icon")))));
+    QtPlatform platform;
+    WindowManager windows(platform);
+    Form &portal = windows.Get(WindowId::Frmkel);
+    showAndWaitForFirstPaint(portal);
+    const std::int64_t ready = monotonicNs();
+    if (portal.controls().size() != 67) {
+        std::fprintf(stderr, "the portal window has %zu controls\n", portal.controls().size());
+        return 1;
+    }
+    report(QStringLiteral("ready_ns"), double(ready));
+    report(QStringLiteral("peak_rss_kib"), double(peakRssKiB()));
+    return 0;
+}

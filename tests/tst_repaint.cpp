@@ -1,0 +1,189 @@
+// What the portal window repaints: a property write repaints only the control's own place and
+// only when the surface would change, so the idle window does next to nothing between ticks.
+#include "testsupport.h"
+
+#include <QLocale>
+#include <QPaintEvent>
+#include <QTest>
+#include <QTimer>
+
+using namespace kelora;
+
+namespace {
+
+// Collects the parts of a window that its paint events repaint.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget *window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+// The portal window on the screen, painted, with its timers stopped so that only the test
+// changes it; and what it repaints from then on.
+struct ShownPortal
+{
+    TestProgram program;
+    Form &portal = program.portal();
+    PaintRecorder *recorder = nullptr;
+
+    ShownPortal(const QDateTime &clock = QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)))
+    {
+        program.platform.clock = clock;
+        for (Control &control : portal.controls()) {
+            if (control.timer())
+                control.timer()->stop();
+        }
+        program.windows.Show(WindowId::Frmkel);
+        if (!QTest::qWaitForWindowExposed(&portal))
+            qFatal("the portal window was not exposed");
+        settle();
+        recorder = new PaintRecorder(&portal);
+    }
+
+    // Lets the window handle what the last steps asked of it: the deferred look at shown and
+    // hidden controls, then the repaint.
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    QRegion repainted()
+    {
+        settle();
+        return std::exchange(recorder->painted, QRegion());
+    }
+};
+
+} // namespace
+
+class tst_Repaint : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    void showAndHideInOnePass_data();
+    void showAndHideInOnePass();
+    void hiddenAndMovedInOnePass();
+    void readout_data();
+    void readout();
+};
+
+// The emblem's two timers hide and show it in the same pass of the event loop; only a pass
+// that leaves a control in another state than before repaints it, and then only its place.
+void tst_Repaint::showAndHideInOnePass_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QList<bool>>("states");
+    QTest::newRow("emblem hidden and shown again") << "Image1" << QList<bool>{false, true};
+    QTest::newRow("emblem hidden") << "Image1" << QList<bool>{false};
+    QTest::newRow("emblem hidden, shown, hidden") << "Image1" << QList<bool>{false, true, false};
+    QTest::newRow("emblem shown while shown") << "Image1" << QList<bool>{true};
+    QTest::newRow("credit line hidden and shown again") << "Label1" << QList<bool>{false, true};
+    QTest::newRow("credit line hidden") << "Label1" << QList<bool>{false};
+}
+
+void tst_Repaint::showAndHideInOnePass()
+{
+    QFETCH(QString, control);
+    QFETCH(QList<bool>, states);
+    ShownPortal shown;
+    Control &target = shown.portal.control(control);
+    const QRect place = target.pixelRect();
+    for (bool state : states)
+        target.setVisible(state);
+    const QRegion repainted = shown.repainted();
+    if (states.last()) {
+        QVERIFY2(repainted.isEmpty(), qPrintable(QDebug::toString(repainted)));
+    } else {
+        QVERIFY(!repainted.isEmpty());
+        QCOMPARE(repainted.boundingRect().united(place), place);
+        // Hidden, and shown again in a later pass: repainted once more.
+        target.setVisible(true);
+        QVERIFY(!shown.repainted().isEmpty());
+    }
+}
+
+// A control hidden and moved in the same pass leaves no picture of itself at its old place.
+void tst_Repaint::hiddenAndMovedInOnePass()
+{
+    ShownPortal shown;
+    Control &line = shown.portal.control(u"Label1");
+    const QRect old = line.pixelRect();
+    line.setVisible(false);
+    line.setLeft(-100.0f);
+    QVERIFY(shown.repainted().contains(old));
+    line.setLeft(10.0f); // moved while hidden: nothing to repaint
+    QVERIFY(shown.repainted().isEmpty());
+}
+
+// The readout's captions are formatted again only when their date or second changed, and
+// only a caption whose text changed is repainted; the texts are always the locale's texts.
+void tst_Repaint::readout_data()
+{
+    QTest::addColumn<QDateTime>("first");
+    QTest::addColumn<QDateTime>("second");
+    QTest::addColumn<QStringList>("repainted");
+    const QDate day(2025, 3, 7);
+    QTest::newRow("later in the same second")
+        << QDateTime(day, QTime(14, 5, 9, 100)) << QDateTime(day, QTime(14, 5, 9, 900))
+        << QStringList();
+    QTest::newRow("the next second") << QDateTime(day, QTime(14, 5, 9, 900))
+                                     << QDateTime(day, QTime(14, 5, 10)) << QStringList{"Label3"};
+    QTest::newRow("across midnight")
+        << QDateTime(day, QTime(23, 59, 59, 990)) << QDateTime(day.addDays(1), QTime(0, 0, 0, 5))
+        << QStringList{"Label2", "Label3"};
+    QTest::newRow("the same second a day later")
+        << QDateTime(day, QTime(14, 5, 9)) << QDateTime(day.addDays(1), QTime(14, 5, 9))
+        << QStringList{"Label2"};
+}
+
+void tst_Repaint::readout()
+{
+    QFETCH(QDateTime, first);
+    QFETCH(QDateTime, second);
+    QFETCH(QStringList, repainted);
+    ShownPortal shown(first);
+    Form &portal = shown.portal;
+    const QLocale locale = QLocale::system();
+    const auto showsClock = [&](const QDateTime &clock) {
+        return portal.control(u"Label2").caption()
+            == locale.toString(clock.date(), QLocale::ShortFormat)
+            && portal.control(u"Label3").caption()
+            == locale.toString(clock.time(), QLocale::LongFormat);
+    };
+    portal.fire(u"Timer1");
+    QVERIFY(showsClock(first));
+    shown.repainted();
+
+    shown.program.platform.clock = second;
+    portal.fire(u"Timer1");
+    QVERIFY(showsClock(second));
+    QRegion expected;
+    for (const QString &label : repainted)
+        expected += portal.control(label).pixelRect();
+    const QRegion painted = shown.repainted();
+    QCOMPARE(painted.isEmpty(), expected.isEmpty());
+    QCOMPARE(painted.united(expected), expected);
+    for (const QRect &place : expected)
+        QVERIFY(painted.intersects(place));
+}
+
+QTEST_MAIN(tst_Repaint)
+#include "tst_repaint.moc"

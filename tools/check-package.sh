@@ -1,0 +1,220 @@
+#!/usr/bin/env bash
+# Builds the Debian package, validates its desktop entry and AppStream metadata, installs it
+# with apt-get and starts the installed program under a real window manager (openbox in Xvfb):
+# its window must appear with its caption, icon and no frame, its minimise and close images
+# must work, and every shared library it loads must come from a package it depends on.
+#
+#   tools/check-package.sh    (KELORA_PACKAGE_BUILD chooses the build directory)
+#
+# Needs root or sudo for apt-get; leaves the package installed.
+set -euo pipefail
+self=$(realpath "$0")
+cd "$(dirname "$self")/.."
+
+readonly app_id=lk.kelora.Kelora
+readonly caption="KELORA 1.00"
+readonly minimised_caption="Kelora 2.00"
+
+step() { printf '\n== %s\n' "$*"; }
+# Desktop entry and metainfo must pass without a single remark, hints and infos included.
+validate() {
+    local report
+    if ! report=$(desktop-file-validate "$1" 2>&1) || [ -n "$report" ]; then
+        fail "$1 does not validate: $report"
+    fi
+    echo "$1: valid"
+    appstreamcli validate --no-net --strict "$2" || fail "$2 does not validate"
+}
+fail() {
+    printf 'check-package: %s\n' "$*" >&2
+    exit 1
+}
+
+# The part that runs inside the X server: openbox, the installed program, and the checks.
+session() {
+    local log=$1 icon_png=$2
+    openbox --sm-disable >/dev/null 2>&1 &
+    wm=$!
+    app=""
+    # shellcheck disable=SC2317 # called by the trap
+    finish() {
+        [ -n "$app" ] && kill "$app" 2>/dev/null
+        kill "$wm" 2>/dev/null
+        wait 2>/dev/null || true
+    }
+    trap finish EXIT
+    for _ in $(seq 100); do
+        [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1) == *"window id"* ]] && break
+        sleep 0.1
+    done
+    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]] || fail "openbox did not start"
+
+    local started=$SECONDS
+    /usr/bin/kelora >"$log" 2>&1 </dev/null &
+    app=$!
+    # The portal window first appears at the first splash hand-over, about 7 s after start.
+    local win
+    local pattern="^${caption//./\\.}\$"
+    win=$(timeout 30 xdotool search --sync --onlyvisible --name "$pattern" | head -n 1) \
+        || fail "no window \"$caption\" within 30 s; the program said: $(cat "$log")"
+    echo "window $win appeared $((SECONDS - started)) s after start"
+    sleep 3
+    kill -0 "$app" 2>/dev/null || fail "the program ended by itself: $(cat "$log")"
+
+    local name
+    name=$(xprop -id "$win" _NET_WM_NAME)
+    echo "$name"
+    [ "$name" = "_NET_WM_NAME(UTF8_STRING) = \"$caption\"" ] || fail "wrong _NET_WM_NAME"
+    local wm_class class frame clients
+    wm_class=$(sed -n 's/^StartupWMClass=//p' /usr/share/applications/$app_id.desktop)
+    class=$(xprop -id "$win" WM_CLASS)
+    frame=$(xprop -id "$win" _NET_FRAME_EXTENTS)
+    clients=$(xprop -root _NET_CLIENT_LIST)
+    printf '%s\n' "$class" "$frame" "$(xprop -id "$win" _NET_WM_STATE)"
+    [[ $class == *", \"$wm_class\"" ]] \
+        || fail "WM_CLASS does not match the desktop entry's StartupWMClass $wm_class"
+    [[ $frame == *"= 0, 0, 0, 0" ]] || fail "the window manager framed the borderless window"
+    [[ $clients == *"$(printf '0x%x' "$win")"* ]] \
+        || fail "the window manager does not list the window (no task bar button)"
+
+    # The icon the task bar shows is the installed 64 pixel theme icon, pixel for pixel.
+    xprop -id "$win" -f _NET_WM_ICON 32c ' = $0+\n' _NET_WM_ICON >"$log.icon"
+    convert "$icon_png" -depth 8 RGBA:"$log.rgba"
+    python3 - "$log.icon" "$log.rgba" <<'EOF'
+import sys
+words = [int(w) for w in open(sys.argv[1]).read().split("=", 1)[1].replace(",", " ").split()]
+rgba = open(sys.argv[2], "rb").read()
+if len(words) < 2:
+    sys.exit("check-package: the window has no _NET_WM_ICON")
+w, h = words[0], words[1]
+print(f"_NET_WM_ICON: {w} x {h}, {len(words) - 2} pixels")
+if (w, h) != (64, 64):
+    sys.exit(f"check-package: the window icon is {w}x{h}, not 64x64")
+pixels = words[2:2 + w * h]
+for i, argb in enumerate(pixels):
+    r, g, b, a = rgba[4 * i:4 * i + 4]
+    if argb != (a << 24 | r << 16 | g << 8 | b):
+        sys.exit(f"check-package: icon pixel {i % w},{i // w} is {argb:#010x}, the theme icon's is "
+                 f"{a << 24 | r << 16 | g << 8 | b:#010x}")
+print("_NET_WM_ICON matches the installed 64x64 theme icon")
+EOF
+
+    # Every shared library the program needs, the ones it links and the toolkit plugins it
+    # loads with theirs, comes from a package that the package's dependencies bring, so a fresh
+    # system has them all. Libraries the toolkit merely tries at run time are optional.
+    grep -o '/[^ ]*\.so[.0-9]*$' "/proc/$app/maps" | xargs -r realpath | sort -u >"$log.libs"
+    local plugins
+    plugins=$(grep '/qt6/plugins/' "$log.libs" || true)
+    # shellcheck disable=SC2086 # one argument per plugin
+    { echo /usr/bin/kelora; echo "$plugins"; ldd /usr/bin/kelora $plugins; } \
+        | awk '/^\// {print $1} / => \// {print $3}' | xargs -r realpath | sort -u >"$log.needed"
+    apt-cache depends --recurse --installed --no-recommends --no-suggests --no-conflicts \
+        --no-breaks --no-replaces --no-enhances kelora \
+        | grep -v '^ ' | sed 's/:.*//; s/[<>]//g' | sort -u >"$log.closure"
+    local lib owner missing=0 optional=0
+    while read -r lib; do
+        owner=$(dpkg -S "$lib" 2>/dev/null || dpkg -S "${lib#/usr}" 2>/dev/null || true)
+        owner=${owner%%:*}
+        owner=${owner%%,*}
+        [ -n "$owner" ] && grep -x "$owner" "$log.closure" >/dev/null && continue
+        if grep -x "$lib" "$log.needed" >/dev/null; then
+            echo "  $lib (${owner:-no package}) is not brought by kelora's dependencies"
+            missing=1
+        else
+            echo "  optional, tried at run time: $lib (${owner:-no package})"
+            optional=$((optional + 1))
+        fi
+    done <"$log.libs"
+    [ "$missing" -eq 0 ] || fail "the package's dependencies are incomplete"
+    echo "$(wc -l <"$log.libs") shared libraries loaded ($(grep -c . <<<"$plugins") toolkit" \
+        "plugins), all needed ones from kelora's dependencies, $optional optional"
+
+    # The minimise image, clicked through the window manager.
+    local x y
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    x=$X y=$Y
+    echo "window at $x,$y, $WIDTH x $HEIGHT"
+    [[ $WIDTH == 986 && $HEIGHT == 685 ]] || fail "the window is not 986 x 685"
+    xdotool mousemove $((x + 929)) $((y + 16)) click 1
+    for _ in $(seq 50); do
+        [[ $(xprop -id "$win" WM_STATE) == *Iconic* ]] && break
+        sleep 0.1
+    done
+    xprop -id "$win" WM_STATE _NET_WM_NAME
+    [[ $(xprop -id "$win" WM_STATE) == *Iconic* ]] || fail "the minimise image did not minimise"
+    [[ $(xprop -id "$win" _NET_WM_NAME) == *"\"$minimised_caption\"" ]] \
+        || fail "the minimised window is not titled \"$minimised_caption\""
+
+    # Restored by the window manager, the close image ends the program.
+    xdotool windowactivate "$win" 2>/dev/null
+    for _ in $(seq 50); do
+        [[ $(xprop -id "$win" WM_STATE) == *Normal* ]] && break
+        sleep 0.1
+    done
+    [[ $(xprop -id "$win" WM_STATE) == *Normal* ]] || fail "the window manager did not restore it"
+    sleep 0.5
+    xdotool mousemove $((x + 969)) $((y + 16)) click 1
+    local status=0
+    timeout 10 tail --pid="$app" -f /dev/null || fail "the close image did not end the program"
+    wait "$app" || status=$?
+    app=""
+    [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$log")"
+    echo "the close image ended the program with status 0"
+}
+
+if [ "${1:-}" = --session ]; then
+    session "$2" "$3"
+    exit
+fi
+
+build=${KELORA_PACKAGE_BUILD:-build-package}
+tools/deps.sh cmake g++ make qt6-base-dev libgl-dev dpkg-dev file desktop-file-utils appstream \
+    xvfb xauth openbox x11-utils xdotool imagemagick python3
+
+step "validating the desktop entry and the AppStream metadata"
+validate packaging/$app_id.desktop packaging/$app_id.metainfo.xml
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+step "building the package"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+    -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake --build "$build" -j"$(nproc)" >"$work/build.log" 2>&1 || {
+    cat "$work/build.log"
+    fail "the build failed"
+}
+rm -f "$build"/kelora_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$(realpath "$build"/kelora_*.deb)
+dpkg-deb --info "$deb"
+contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
+echo "$contents"
+depends=", $(dpkg-deb --field "$deb" Depends),"
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+    [[ $depends == *", $needed "* || $depends == *", $needed,"* ]] \
+        || fail "Depends lacks $needed: $depends"
+done
+[[ ", $(dpkg-deb --field "$deb" Recommends)," == *", fonts-noto-core,"* ]] \
+    || fail "Recommends lacks fonts-noto-core"
+for path in usr/bin/kelora usr/share/applications/$app_id.desktop \
+    usr/share/metainfo/$app_id.metainfo.xml usr/share/icons/hicolor/64x64/apps/$app_id.png \
+    usr/share/icons/hicolor/16x16/apps/$app_id.png; do
+    grep -x "\./$path" <<<"$contents" >/dev/null || fail "the package lacks /$path"
+done
+
+step "installing it with apt-get"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --reinstall --no-install-recommends \
+    "$deb" </dev/null
+dpkg-query -W -f='${Package} ${Version} ${Status}\n' kelora
+validate /usr/share/applications/$app_id.desktop /usr/share/metainfo/$app_id.metainfo.xml
+icon=/usr/share/icons/hicolor/64x64/apps/$app_id.png
+[[ $(file "$icon") == *"PNG image data, 64 x 64"* ]] || fail "$icon is not a 64 x 64 PNG"
+
+step "starting the installed program under openbox in Xvfb"
+timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --session "$work/kelora.log" "$icon" \
+    </dev/null
+step "the package builds, installs, starts and runs"
