@@ -1,7 +1,7 @@
 // Faults the program must survive: no web browser on the system, the legacy Sinhala face
 // absent and then present, a picture that does not decode, close requests on every window in
-// every state, the close image while the splash window is loaded, and the splash window
-// unloading itself while more of its ticks are queued.
+// every state, the close image while the splash window is loaded, the splash window unloading
+// itself while more of its ticks are queued, and a window that goes while a button is held.
 #include "exerciser_program.h"
 
 #include "app/qt_platform.h"
@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QtEndian>
 
 using namespace kelora;
@@ -147,6 +148,8 @@ private Q_SLOTS:
     void closeRequest_data();
     void closeRequest();
     void closeImageWhileSplashLoaded();
+    void windowGoesWhileButtonHeld_data();
+    void windowGoesWhileButtonHeld();
     void splashUnloadsItselfWithTicksQueued_data();
     void splashUnloadsItselfWithTicksQueued();
 
@@ -545,6 +548,70 @@ void tst_Faults::splashUnloadsItselfWithTicksQueued()
     QCOMPARE(again.control(u"Picture2").width(), 1215.0f);
     again.fire(u"Timer4");
     QVERIFY(!program.windows.isLoaded(WindowId::Form1));
+}
+
+// The window under a held button is hidden (the about button pressed by keyboard) or minimised
+// before the button comes up, and the release goes elsewhere. When the window is back, the
+// pointer works as before: nothing was pressed by the lost release, a link button under the
+// pointer takes its caption and the bare window clears them.
+void tst_Faults::windowGoesWhileButtonHeld_data()
+{
+    QTest::addColumn<QString>("pressed"); // a control, or a point "x,y"
+    QTest::addColumn<bool>("minimise");   // else hidden by the about button and back
+    for (bool minimise : {false, true}) {
+        const char *how = minimise ? "minimised" : "hidden";
+        QTest::addRow("held on a link button, %s", how) << "Command5" << minimise;
+        QTest::addRow("held on the bare window, %s", how) << "700,160" << minimise;
+        QTest::addRow("held on a label, %s", how) << "Label3" << minimise;
+        QTest::addRow("held on the minimise image, %s", how) << "Image6" << minimise;
+    }
+}
+
+void tst_Faults::windowGoesWhileButtonHeld()
+{
+    QFETCH(QString, pressed);
+    QFETCH(bool, minimise);
+    WatchedProgram program;
+    Form &portal = program.portal();
+    program.windows.Show(WindowId::Frmkel);
+    QVERIFY(QTest::qWaitForWindowExposed(&portal));
+    QWindow *window = portal.windowHandle();
+    const QPoint at = pressed.contains(u',')
+        ? QPoint(pressed.section(u',', 0, 0).toInt(), pressed.section(u',', 1).toInt())
+        : portal.control(pressed).pixelRect().center();
+    QTest::mouseMove(window, at);
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+
+    if (minimise) {
+        portal.setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+    } else {
+        QWidget *about = portal.control(u"Command43").widget();
+        about->setFocus();
+        QTest::keyClick(about, Qt::Key_Return);
+        QVERIFY(!portal.isVisible());
+    }
+    // The button comes up over some other program's window.
+    QTestPrivate::qtestMouseButtons = Qt::NoButton;
+    if (minimise) {
+        portal.setWindowState(Qt::WindowNoState);
+    } else {
+        Form &about = *program.windows.find(WindowId::Form2);
+        QTest::keyClick(about.control(u"Command1").widget(), Qt::Key_Return);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(portal.isVisible());
+    QCOMPARE(portal.windowStateValue(), 0);
+
+    Control &button = portal.control(u"Command12");
+    QTest::mouseMove(window, button.pixelRect().center());
+    QCOMPARE(button.caption(), QString(findLink(u"Command12")->hoverText));
+    QTest::mouseMove(window, QPoint(700, 150)); // the bare sky
+    QVERIFY(button.caption().isEmpty());
+    QVERIFY(portal.control(u"Command5").caption().isEmpty());
+    QVERIFY(program.platform.started.isEmpty());
+    QCOMPARE(program.count(QStringLiteral("Frmkel.Image6.Click")), 0);
+    QVERIFY(program.strayCalls.isEmpty());
 }
 
 QTEST_MAIN(tst_Faults)

@@ -14,3 +14,7 @@ ctest --test-dir build-test --output-on-failure -j"$jobs"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j"$jobs"
 ctest --preset sanitize -j"$jobs"
+
+# The installable program: desktop entry and metainfo validated, the .deb built, installed
+# and started under a real window manager.
+tools/check-package.sh
