@@ -1,7 +1,12 @@
 // A live control: the run-time copy of a control's properties, and its widget or timer.
 #pragma once
 
+#include "model/window_definition.h"
 #include "model/window_spec.h"
+
+#include <QImage>
+
+#include <array>
 
 #include <QRect>
 #include <QString>
@@ -69,6 +74,9 @@ private:
     bool m_surfaceVisible;
     QWidget *m_widget = nullptr;
     QTimer *m_timer = nullptr;
+    QImage m_picture; // an image's picture, decoded at load
+    // The handler of each event, looked up once at load; null where the event is ignored.
+    std::array<Handler, kEventCount> m_handlers{};
 };
 
 } // namespace kelora

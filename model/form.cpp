@@ -64,6 +64,9 @@ Form::Form(const WindowDefinition &definition, Environment &environment)
         m_background = picture(spec.picture, QRect(QPoint(0, 0), size()));
     }
 
+    // Handlers are a fixed function of (control, event), so each is looked up once here.
+    for (std::size_t event = 0; event < kEventCount; ++event)
+        m_windowHandlers[event] = definition.handlerFor(nullptr, Event(event));
     for (const ControlSpec &child : spec.children)
         buildControl(child);
 
@@ -84,6 +87,8 @@ Form::~Form() = default;
 void Form::buildControl(const ControlSpec &spec)
 {
     Control &control = m_controls.emplace_back(*this, spec);
+    for (std::size_t event = 0; event < kEventCount; ++event)
+        control.m_handlers[event] = m_definition.handlerFor(&spec, Event(event));
     switch (spec.kind) {
     case ControlKind::PictureButton: {
         auto *button = new PictureButton(control, this);
@@ -110,7 +115,7 @@ void Form::buildControl(const ControlSpec &spec)
     }
     case ControlKind::Image:
         if (!spec.picture.isEmpty())
-            picture(spec.picture); // decoded now, so a bad picture fails the load, not a paint
+            control.m_picture = picture(spec.picture); // a bad picture fails the load, not a paint
         break;
     default:
         break;
@@ -207,7 +212,8 @@ void Form::dispatch(Control *source, Event event)
 {
     if (m_shutDown)
         return;
-    const Handler handler = m_definition.handlerFor(source ? &source->spec() : nullptr, event);
+    const std::size_t index = std::size_t(event);
+    const Handler handler = source ? source->m_handlers[index] : m_windowHandlers[index];
     if (handler)
         guarded([&] { handler(*this, source); });
 }
@@ -285,8 +291,7 @@ void Form::paintControl(QPainter &painter, const Control &control)
     const QRect r = control.pixelRect();
     switch (spec.kind) {
     case ControlKind::Image:
-        if (!spec.picture.isEmpty())
-            painter.drawImage(r.topLeft(), picture(spec.picture));
+        painter.drawImage(r.topLeft(), control.m_picture);
         break;
     case ControlKind::Label: {
         if (isOpaque(spec))

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <deque>
 #include <functional>
 
@@ -97,6 +98,7 @@ private:
     bool m_shownOnce = false;
     bool m_visibilityRepaintPosted = false;
     bool m_shutDown = false;
+    std::array<Handler, kEventCount> m_windowHandlers{}; // the window's own events
 };
 
 } // namespace kelora

@@ -4,6 +4,8 @@
 #include "model/window_id.h"
 #include "model/window_spec.h"
 
+#include <cstddef>
+
 #include <QString>
 
 namespace kelora {
@@ -12,6 +14,7 @@ class Control;
 class Form;
 
 enum class Event { Click, MouseMove, Timer };
+inline constexpr std::size_t kEventCount = 3;
 
 // `source` is the control that raised the event, or null for the window itself.
 using Handler = void (*)(Form &form, Control *source);

@@ -63,9 +63,7 @@ Handler handlerFor(const ControlSpec *control, Event event)
 {
     if (!control)
         return event == Event::MouseMove ? clearCaptions : nullptr;
-    // Link buttons take clicks and pointer moves; the timers, which tick sixty times a second,
-    // are never looked for among them.
-    if (event != Event::Timer && findLink(QString(control->name))) {
+    if (findLink(QString(control->name))) {
         if (event == Event::Click)
             return linkClick;
         if (event == Event::MouseMove)
