@@ -29,6 +29,15 @@ void clickAt(Form &form, QPoint pos)
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&form, pos));
 }
 
+QPoint pointOf(Form &form, const QString &where)
+{
+    if (where.contains(u',')) {
+        const auto parts = where.split(u',');
+        return {parts[0].toInt(), parts[1].toInt()};
+    }
+    return form.control(where).pixelRect().center();
+}
+
 void moveTo(Form &form, QPoint pos)
 {
     QWidget *target = form.childAt(pos);

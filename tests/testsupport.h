@@ -46,6 +46,8 @@ struct TestProgram
 
 // Presses and releases the primary button at a client pixel of a form, as the user would.
 void clickAt(Form &form, QPoint pos);
+// A client pixel named by a control (its centre) or written as "x,y".
+QPoint pointOf(Form &form, const QString &where);
 // Moves the pointer to a client pixel of a form.
 void moveTo(Form &form, QPoint pos);
 

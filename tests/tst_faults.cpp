@@ -576,9 +576,7 @@ void tst_Faults::windowGoesWhileButtonHeld()
     program.windows.Show(WindowId::Frmkel);
     QVERIFY(QTest::qWaitForWindowExposed(&portal));
     QWindow *window = portal.windowHandle();
-    const QPoint at = pressed.contains(u',')
-        ? QPoint(pressed.section(u',', 0, 0).toInt(), pressed.section(u',', 1).toInt())
-        : portal.control(pressed).pixelRect().center();
+    const QPoint at = pointOf(portal, pressed);
     QTest::mouseMove(window, at);
     QTest::mousePress(window, Qt::LeftButton, {}, at);
 

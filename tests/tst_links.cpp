@@ -13,15 +13,6 @@ namespace {
 
 // A pointer path over the portal window, as steps: "move X", "press X", "drag X" (move with
 // the primary button held), "release X", where X is a control name or a point "x,y".
-QPoint pointOf(Form &portal, const QString &where)
-{
-    if (where.contains(u',')) {
-        const auto parts = where.split(u',');
-        return {parts[0].toInt(), parts[1].toInt()};
-    }
-    return portal.control(where).pixelRect().center();
-}
-
 void walk(Form &portal, const QStringList &steps)
 {
     // Qt sends nothing for a move to where the pointer already is, so every path starts from
