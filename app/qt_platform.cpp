@@ -42,7 +42,16 @@ bool QtPlatform::startProgram(const QString &commandLine, int, QString *error)
 
 QDateTime QtPlatform::now() const
 {
-    return QDateTime::currentDateTime();
+    // The local time is the UTC time moved by the zone's offset. Looking that offset up costs
+    // the C library a check of the zone file each time, and the clock readout asks twice a
+    // tick; an offset only changes on a whole second, so it is looked up once a second.
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 second = ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
+    if (second != m_offsetSecond) {
+        m_offset = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
+        m_offsetSecond = second;
+    }
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, m_offset);
 }
 
 void QtPlatform::reportError(const RuntimeError &error)

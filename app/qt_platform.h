@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <limits>
 #include <vector>
 
 namespace kelora {
@@ -21,6 +22,8 @@ public:
 
 private:
     std::vector<QPointer<QMessageBox>> m_reports; // error reports on the screen
+    mutable qint64 m_offsetSecond = std::numeric_limits<qint64>::min(); // when it was looked up
+    mutable int m_offset = 0; // the local zone's offset from UTC then, in seconds
 };
 
 } // namespace kelora
