@@ -98,7 +98,7 @@ void line(const QString &name, double ours, double baseline, const QString &targ
 struct Options
 {
     QString bin;
-    int runs = 11;
+    int runs = 21;
     int idleSeconds = 30;
     int rounds = 15;
     int passes = 10;
@@ -224,7 +224,7 @@ int main(int argc, char *argv[])
         return value;
     };
     Options options;
-    options.runs = std::max(option("--runs").value_or("11").toInt(), 10);
+    options.runs = std::max(option("--runs").value_or("21").toInt(), 10);
     options.idleSeconds = option("--idle").value_or("30").toInt();
     options.rounds = option("--rounds").value_or("15").toInt();
     options.passes = option("--passes").value_or("10").toInt();

@@ -4,14 +4,13 @@
 // the screen with all its timers running.
 //
 //   kelora-bench-idle SECS
+#include "app/program_start.h"
 #include "app/qt_platform.h"
 #include "app/window_manager.h"
 #include "bench/bench_support.h"
 #include "model/form.h"
-#include "model/pictures.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -29,10 +28,7 @@ int main(int argc, char *argv[])
 
     // The program's own start-up.
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kelora"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(
-        QIcon(QPixmap::fromImage(picture(QLatin1StringView("program.icon")))));
+    const std::jthread fontList = startProgram();
     QtPlatform platform;
     WindowManager windows(platform);
     Form &portal = windows.Get(WindowId::Frmkel);

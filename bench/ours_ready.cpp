@@ -1,14 +1,13 @@
 // Kelora's time to a ready portal window: the program starts as it always does, builds the
 // portal window with every control and picture, shows it and paints it once; the moment of
 // that paint is printed for the driver, which knows when the process was started.
+#include "app/program_start.h"
 #include "app/qt_platform.h"
 #include "app/window_manager.h"
 #include "bench/bench_support.h"
 #include "model/form.h"
-#include "model/pictures.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
@@ -17,10 +16,7 @@ int main(int argc, char *argv[])
     using namespace kelora;
     using namespace kelora::bench;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Kelora"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(
-        QIcon(QPixmap::fromImage(picture(QLatin1StringView("program.icon")))));
+    const std::jthread fontList = startProgram();
     QtPlatform platform;
     WindowManager windows(platform);
     Form &portal = windows.Get(WindowId::Frmkel);

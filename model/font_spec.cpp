@@ -25,7 +25,9 @@ std::vector<FaceSubstitute> &substitutes()
     return table;
 }
 
-// Whether a face is really installed, not merely matched by fontconfig. Asked once per face,
+// Whether a face is really installed, not merely matched by fontconfig: looked up in the
+// installed families (QFontDatabase::hasFamily would first run fontconfig's substitution rules
+// on the name, a fraction of a millisecond each time). Asked once per face,
 // and again after the fonts the program knows have changed (a font added or removed while it
 // runs), so that a face that comes or goes is used or replaced from then on.
 bool isInstalled(QLatin1StringView face)
@@ -41,7 +43,7 @@ bool isInstalled(QLatin1StringView face)
     const QString name(face);
     auto it = known.constFind(name);
     if (it == known.constEnd())
-        it = known.insert(name, QFontDatabase::hasFamily(name));
+        it = known.insert(name, QFontDatabase::families().contains(name, Qt::CaseInsensitive));
     return *it;
 }
 
@@ -86,6 +88,11 @@ PaintedText paintedText(const FontSpec &spec, const QString &codes)
 QFont fontFor(const FontSpec &spec)
 {
     return paintedText(spec, QString()).font;
+}
+
+std::jthread fillFontListInBackground()
+{
+    return std::jthread([] { QFontDatabase::families(); });
 }
 
 } // namespace kelora

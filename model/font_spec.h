@@ -5,6 +5,7 @@
 #include <QLatin1StringView>
 #include <QString>
 #include <cstdint>
+#include <thread>
 
 namespace kelora {
 
@@ -53,5 +54,13 @@ PaintedText paintedText(const FontSpec &spec, const QString &codes);
 
 // The same font without a text.
 QFont fontFor(const FontSpec &spec);
+
+// Fills Qt's list of installed fonts on a thread of its own. Reading fontconfig's settings and
+// every installed face takes several milliseconds (the Noto fonts alone bring hundreds of
+// faces), which the first text paint would otherwise wait for; started at launch, the list
+// fills while the first window's pictures decode. Qt's font list is safe to use from any
+// thread. The thread joins when destroyed, which must happen before the application object
+// goes.
+[[nodiscard]] std::jthread fillFontListInBackground();
 
 } // namespace kelora

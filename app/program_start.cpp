@@ -1,0 +1,32 @@
+#include "app/program_start.h"
+
+#include "model/font_spec.h"
+#include "model/pictures.h"
+#include "model/runtime_error.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+namespace kelora {
+
+std::jthread startProgram()
+{
+    // First, so that the list fills while everything below and the first window's pictures
+    // take their time on this thread.
+    std::jthread fonts = fillFontListInBackground();
+    QApplication::setApplicationName(QStringLiteral("Kelora"));
+    QApplication::setApplicationVersion(QStringLiteral(KELORA_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("lk.kelora.Kelora"));
+    // The windows come and go under the program's own rules, not Qt's last-window rule.
+    QApplication::setQuitOnLastWindowClosed(false);
+    try {
+        QApplication::setWindowIcon(
+            QIcon(QPixmap::fromImage(picture(QLatin1StringView("program.icon")))));
+    } catch (const RuntimeError &) {
+        // The windows carry their own icons; the program's is only a default.
+    }
+    return fonts;
+}
+
+} // namespace kelora
