@@ -2,7 +2,7 @@
 // after the other, and prints one line per figure: ours, the baseline's, their ratio and the
 // target.
 //
-//   kelora-bench [--runs N] [--idle SECONDS] [--rounds N] [--passes N]
+//   kelora-bench [--runs N] [--idle SECONDS] [--idle-rounds N] [--rounds N] [--passes N]
 //                [--only idle,ready,build,longrun] BINDIR
 //
 // The idle run needs a display (DISPLAY); every other run is offscreen.
@@ -100,37 +100,47 @@ struct Options
     QString bin;
     int runs = 21;
     int idleSeconds = 30;
+    int idleRounds = 3;
     int rounds = 15;
     int passes = 10;
 };
 
-// Idle: ours first, then the baseline, each on the display for the same time.
+// Idle: ours, the plain window and the plain window with one empty timer at the platform's
+// smallest period (what any program that ticks that often costs here), one after the other,
+// each on the display for the same time. The cost of a wake-up on a shared machine drifts
+// from minute to minute, so the three take turns for several rounds and each figure is the
+// median of its rounds.
 void idle(const Options &options)
 {
     const QStringList seconds{QString::number(options.idleSeconds)};
+    const QStringList plain = QStringList{QStringLiteral("--idle")} + seconds;
+    const QStringList ticking = plain + QStringList{QStringLiteral("--tick"), QStringLiteral("15")};
     const int timeout = (options.idleSeconds + 60) * 1000;
-    const Run ours = runProgram(options.bin + "kelora-bench-idle", seconds, false, timeout);
-    const Run base = runProgram(options.bin + "kelora-baseline",
-                                QStringList{QStringLiteral("--idle")} + seconds, false, timeout);
+    QList<double> oursCpu, plainCpu, tickingCpu, oursRss, plainRss;
+    for (int round = 0; round < options.idleRounds; ++round) {
+        const Run ours = runProgram(options.bin + "kelora-bench-idle", seconds, false, timeout);
+        const Run base = runProgram(options.bin + "kelora-baseline", plain, false, timeout);
+        const Run tick = runProgram(options.bin + "kelora-baseline", ticking, false, timeout);
+        oursCpu << ours["idle_cpu_s"];
+        plainCpu << base["idle_cpu_s"];
+        tickingCpu << tick["idle_cpu_s"];
+        oursRss << ours["peak_rss_kib"];
+        plainRss << base["peak_rss_kib"];
+    }
     const double budget = 0.01 * options.idleSeconds; // 1 % of one core
-    line(QStringLiteral("idle CPU over %1 s on screen, every timer running (CPU s)")
-             .arg(options.idleSeconds),
-         ours["idle_cpu_s"], base["idle_cpu_s"],
+    const QString rounds = QStringLiteral("median of %1").arg(options.idleRounds);
+    line(QStringLiteral("idle CPU over %1 s on screen, all timers, %2 (CPU s)")
+             .arg(options.idleSeconds)
+             .arg(rounds),
+         median(oursCpu), median(plainCpu),
          QStringLiteral("<= %1 CPU s, 1 % of a core").arg(budget, 0, 'f', 2),
-         ours["idle_cpu_s"] <= budget);
-    // The same plain window with one empty timer at the platform's smallest period: what any
-    // program that ticks that often costs here.
-    const Run ticking
-        = runProgram(options.bin + "kelora-baseline",
-                     QStringList{QStringLiteral("--idle")} + seconds
-                         + QStringList{QStringLiteral("--tick"), QStringLiteral("15")},
-                     false, timeout);
+         median(oursCpu) <= budget);
     line(QStringLiteral("idle CPU against the plain window with an empty 15 ms timer"),
-         ours["idle_cpu_s"], ticking["idle_cpu_s"]);
-    const double oursRss = mib(ours["peak_rss_kib"]);
-    const double baseRss = mib(base["peak_rss_kib"]);
-    line(QStringLiteral("peak memory of the idle run (MiB)"), oursRss, baseRss,
-         QStringLiteral("<= baseline + 8 MiB"), oursRss <= baseRss + 8);
+         median(oursCpu), median(tickingCpu));
+    const double oursPeak = mib(*std::ranges::max_element(oursRss));
+    const double basePeak = mib(*std::ranges::max_element(plainRss));
+    line(QStringLiteral("peak memory of the idle runs (MiB)"), oursPeak, basePeak,
+         QStringLiteral("<= baseline + 8 MiB"), oursPeak <= basePeak + 8);
 }
 
 // Time to a ready window, from process start: alternating the two, after a warm-up of each.
@@ -226,12 +236,14 @@ int main(int argc, char *argv[])
     Options options;
     options.runs = std::max(option("--runs").value_or("21").toInt(), 10);
     options.idleSeconds = option("--idle").value_or("30").toInt();
+    options.idleRounds = std::max(option("--idle-rounds").value_or("3").toInt(), 1);
     options.rounds = option("--rounds").value_or("15").toInt();
     options.passes = option("--passes").value_or("10").toInt();
     const QStringList parts = option("--only").value_or("idle,ready,build,longrun").split(',');
     if (args.size() != 1) {
         std::fprintf(stderr,
-                     "usage: kelora-bench [--runs N] [--idle SECONDS] [--rounds N] "
+                     "usage: kelora-bench [--runs N] [--idle SECONDS] [--idle-rounds N] "
+                     "[--rounds N] "
                      "[--passes N] [--only idle,ready,build,longrun] BINDIR\n");
         return 2;
     }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the benchmarks need on Debian 12, builds Kelora with its benchmark programs,
 # starts a virtual display of its own and prints every figure against the plain-window
-# baseline. Arguments go to the driver (bench/driver.cpp): --idle SECONDS, --runs N,
-# --rounds N, --passes N, --only idle,ready,build,longrun. KELORA_BENCH_BUILD names the
+# baseline. Arguments go to the driver (bench/driver.cpp): --idle SECONDS, --idle-rounds N,
+# --runs N, --rounds N, --passes N, --only idle,ready,build,longrun. KELORA_BENCH_BUILD names the
 # build directory (build-bench by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
