@@ -79,7 +79,7 @@ AccessibleText portalAccessibleText(const ControlSpec &control)
     for (const AccessibleName &row : kNames) {
         if (row.control != control.name)
             continue;
-        if (const LinkEntry *link = findLink(QString(control.name)))
+        if (const LinkEntry *link = findLink(control.name))
             return {QString(row.name), linkAddress(*link)};
         return {QString(row.name), QString(row.description)};
     }

@@ -75,10 +75,10 @@ std::span<const LinkEntry> linkCatalogue()
     return kLinks;
 }
 
-const LinkEntry *findLink(QStringView controlName)
+const LinkEntry *findLink(QAnyStringView controlName)
 {
     const auto it = std::find_if(std::begin(kLinks), std::end(kLinks), [&](const LinkEntry &entry) {
-        return entry.controlName == controlName;
+        return QAnyStringView::equal(entry.controlName, controlName);
     });
     return it == std::end(kLinks) ? nullptr : &*it;
 }

@@ -2,9 +2,9 @@
 // Sinhala caption it takes under the pointer.
 #pragma once
 
+#include <QAnyStringView>
 #include <QLatin1StringView>
 #include <QString>
-#include <QStringView>
 
 #include <span>
 
@@ -23,7 +23,7 @@ struct LinkEntry
 std::span<const LinkEntry> linkCatalogue();
 
 // The row of a link button, or nullptr for any other control name.
-const LinkEntry *findLink(QStringView controlName);
+const LinkEntry *findLink(QAnyStringView controlName);
 
 // "http://" + host + path.
 QString linkAddress(const LinkEntry &entry);

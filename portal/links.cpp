@@ -29,20 +29,20 @@ void launch_url(const LinkEntry &entry, Platform &platform)
 
 void linkClick(Form &portal, Control *button)
 {
-    if (const LinkEntry *entry = findLink(QString(button->name())))
+    if (const LinkEntry *entry = findLink(button->name()))
         launch_url(*entry, portal.environment().platform());
 }
 
 void linkMouseMove(Form &, Control *button)
 {
-    if (const LinkEntry *entry = findLink(QString(button->name())))
+    if (const LinkEntry *entry = findLink(button->name()))
         button->setCaption(QString(entry->hoverText));
 }
 
 void clearCaptions(Form &portal, Control *)
 {
     for (Control &control : portal.controls()) {
-        if (findLink(QString(control.name())))
+        if (findLink(control.name()))
             control.setCaption(QString());
     }
 }

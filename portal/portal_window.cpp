@@ -63,7 +63,7 @@ Handler handlerFor(const ControlSpec *control, Event event)
 {
     if (!control)
         return event == Event::MouseMove ? clearCaptions : nullptr;
-    if (findLink(QString(control->name))) {
+    if (findLink(control->name)) {
         if (event == Event::Click)
             return linkClick;
         if (event == Event::MouseMove)

@@ -638,7 +638,7 @@ void Exerciser::pointer(Kind kind)
     const bool moved = form.windowHandle()->mapToGlobal(pos) != m_lastGlobal;
     if (form.id() == WindowId::Frmkel) {
         Control *under = form.controlAt(pos);
-        const LinkEntry *link = under ? findLink(QString(under->name())) : nullptr;
+        const LinkEntry *link = under ? findLink(under->name()) : nullptr;
         // The captions a plain move leaves: a link button takes its own, the bare window
         // (shapes included) clears all of them, anything else keeps them as they are.
         if (kind == Kind::Move && moved) {
@@ -943,7 +943,7 @@ void Exerciser::checkPortal(Form &portal)
         const QString &text = captions[i++];
         if (text.isEmpty())
             continue;
-        const LinkEntry *link = findLink(QString(control.name()));
+        const LinkEntry *link = findLink(control.name());
         if (!link)
             return fail(QStringLiteral("%1 is captioned").arg(QString(control.name())));
         if (text != QLatin1StringView(link->hoverText))

@@ -48,7 +48,7 @@ QStringList captioned(Form &portal)
         if (!control.caption().isEmpty() && control.kind() == ControlKind::PictureButton) {
             names << QString(control.name());
             // A caption is only ever its own hover text, exactly as stored.
-            const LinkEntry *entry = findLink(QString(control.name()));
+            const LinkEntry *entry = findLink(control.name());
             if (!entry || control.caption() != QString(entry->hoverText))
                 names << QStringLiteral("(wrong caption)");
         }
@@ -88,7 +88,7 @@ void tst_Links::everyButtonLaunchesItsCommandLine()
         program.platform.started.clear();
         clickAt(portal, control.pixelRect().center());
         clickAt(portal, control.pixelRect().center()); // every press starts its own
-        const LinkEntry *entry = findLink(QString(control.name()));
+        const LinkEntry *entry = findLink(control.name());
         QVERIFY(entry);
         QCOMPARE(program.platform.started, QStringList(2, linkCommandLine(*entry)));
     }
