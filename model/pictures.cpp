@@ -68,17 +68,9 @@ QImage decode(const PictureAsset &asset, QLatin1StringView assetId, const QRect 
                                                          : QImage::Format_RGB32);
 }
 
-} // namespace
-
-QImage picture(QLatin1StringView assetId)
+// The part of `asset` inside `shown`, from the cache or decoded into it.
+QImage pictureOf(const PictureAsset &asset, QLatin1StringView assetId, const QRect &shown)
 {
-    const PictureAsset &asset = assetFor(assetId);
-    return picture(assetId, QRect(0, 0, asset.width, asset.height));
-}
-
-QImage picture(QLatin1StringView assetId, const QRect &shown)
-{
-    const PictureAsset &asset = assetFor(assetId);
     const QRect part = shown.intersected(QRect(0, 0, asset.width, asset.height));
     QString key(asset.resource);
     if (part.size() != QSize(asset.width, asset.height))
@@ -93,6 +85,19 @@ QImage picture(QLatin1StringView assetId, const QRect &shown)
     if (part.isEmpty())
         return cache().insert(key, QImage()).value();
     return cache().insert(key, decode(asset, assetId, part)).value();
+}
+
+} // namespace
+
+QImage picture(QLatin1StringView assetId)
+{
+    const PictureAsset &asset = assetFor(assetId);
+    return pictureOf(asset, assetId, QRect(0, 0, asset.width, asset.height));
+}
+
+QImage picture(QLatin1StringView assetId, const QRect &shown)
+{
+    return pictureOf(assetFor(assetId), assetId, shown);
 }
 
 void clearPictureCache()
