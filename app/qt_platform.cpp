@@ -12,11 +12,14 @@ namespace kelora {
 
 namespace {
 
-QMessageBox *errorBox(const RuntimeError &error)
+QString errorText(const RuntimeError &error)
 {
-    auto *box = new QMessageBox(
-        QMessageBox::Critical, QStringLiteral("Kelora"),
-        QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number).arg(error.description));
+    return QStringLiteral("Run-time error '%1':\n\n%2").arg(error.number).arg(error.description);
+}
+
+QMessageBox *errorBox(const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Kelora"), text);
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
 }
@@ -60,13 +63,12 @@ void QtPlatform::reportError(const RuntimeError &error)
     // handler would at every tick, adds no further box: one box for each tick would pile up
     // thousands within an hour.
     std::erase_if(m_reports, [](const QPointer<QMessageBox> &box) { return !box; });
-    QMessageBox *box = errorBox(error);
+    const QString text = errorText(error);
     for (const QPointer<QMessageBox> &open : m_reports) {
-        if (open->isVisible() && open->text() == box->text()) {
-            delete box;
+        if (open->isVisible() && open->text() == text)
             return;
-        }
     }
+    QMessageBox *box = errorBox(text);
     m_reports.emplace_back(box);
     // Shown, not run: the handler returns at once and the program carries on; the box holds the
     // windows' input until the user has closed it.
@@ -75,7 +77,7 @@ void QtPlatform::reportError(const RuntimeError &error)
 
 void QtPlatform::reportFatalError(const RuntimeError &error)
 {
-    errorBox(error)->exec();
+    errorBox(errorText(error))->exec();
 }
 
 void QtPlatform::exit(int code)
