@@ -53,6 +53,8 @@ public:
 
     QWidget *widget() const { return m_widget; }
     QTimer *timer() const { return m_timer; }
+    // Whether the window runs a handler for `event` on this control.
+    bool handles(Event event) const { return m_handlers[std::size_t(event)] != nullptr; }
 
 private:
     friend class Form;

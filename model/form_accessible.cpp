@@ -175,9 +175,8 @@ private:
             AccessibleText text = definition.accessibleTextFor(control.spec());
             if (text.name.isEmpty())
                 continue;
-            const bool pressable = definition.handlerFor(&control.spec(), Event::Click) != nullptr;
             m_windowless.push_back(QAccessible::registerAccessibleInterface(
-                new WindowlessAccessible(f, i, std::move(text), pressable)));
+                new WindowlessAccessible(f, i, std::move(text), control.handles(Event::Click))));
         }
         return m_windowless;
     }
