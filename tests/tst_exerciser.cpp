@@ -240,7 +240,6 @@ private:
     bool m_passFromRestart = false;
     int m_passTicks = 0;
     int m_progressTicks = 0;     // ticks of the splash progress bar in m_seen
-    QSet<float> m_reachableLeft; // every Left the credit line's arithmetic can reach
     QDateTime m_clock;
 
     // Filled by an event for the checks after it.
@@ -901,14 +900,6 @@ void Exerciser::checkFresh(WindowId id, Form &form)
         m_lineWidth = line.width();
         m_passFromRestart = false;
         m_passTicks = 0;
-        // The values the arithmetic of the credit line can reach, from its designed place and
-        // from its restart position.
-        m_reachableLeft.clear();
-        for (float left : {m_expectedLeft, kRestartLeft}) {
-            for (; left > -m_lineWidth; left -= 10.0f)
-                m_reachableLeft.insert(left);
-            m_reachableLeft.insert(left);
-        }
         if (form.control(u"Label1").left() != float(12840 / (1440 / 2.54)))
             return fail(QStringLiteral("a fresh credit line is not at its designed place"));
         m_captionsBefore = linkCaptions(form);
@@ -984,9 +975,6 @@ void Exerciser::checkPortal(Form &portal)
     if (left != m_expectedLeft)
         return fail(
             QStringLiteral("the credit line is at %1 cm, not %2").arg(left).arg(m_expectedLeft));
-    if (!m_reachableLeft.contains(left))
-        return fail(
-            QStringLiteral("the credit line is at %1 cm, a place it cannot reach").arg(left));
 
     if (m_tickedReadout) {
         const QLocale locale = QLocale::system();

@@ -444,16 +444,15 @@ void tst_Faults::closeRequest()
     QCOMPARE(left, after);
 
     // The closed window is dead to events until it is gone.
-    if (form) {
-        QVERIFY(form->isShutDown());
-        const QString name(form->spec().name);
-        const qint64 ran = handlersRun(program, name);
-        queueTicks(*form);
-        form->close();
-        QCoreApplication::sendPostedEvents();
-        QCOMPARE(handlersRun(program, name), ran);
-        QCOMPARE(program.windows.hasEnded(), ends);
-    }
+    QVERIFY(form);
+    QVERIFY(form->isShutDown());
+    const QString name(form->spec().name);
+    const qint64 ran = handlersRun(program, name);
+    queueTicks(*form);
+    form->close();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(handlersRun(program, name), ran);
+    QCOMPARE(program.windows.hasEnded(), ends);
     settle();
     QVERIFY(!form);
     QVERIFY(program.strayCalls.isEmpty());

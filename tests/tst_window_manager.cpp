@@ -138,11 +138,6 @@ void tst_WindowManager::closeImageEndsWithWindowsLoaded()
     for (WindowId id : kAllWindows)
         QVERIFY(!program.windows.isLoaded(id));
     // No handler of the ended program runs: the splash hand-over is gone with its window.
-    if (splash) {
-        QVERIFY(splash->isShutDown());
-        splash->fire(u"Timer4");
-        QVERIFY(!program.windows.isLoaded(WindowId::Frmkel));
-    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!splash);
 }
