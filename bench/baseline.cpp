@@ -70,15 +70,7 @@ int main(int argc, char *argv[])
         tick.start();
     }
     // Measured from one second after the first paint, as Kelora is.
-    showAndWaitForFirstPaint(window);
-    double cpuBefore = 0;
-    QTimer::singleShot(1000, &app, [&] {
-        cpuBefore = cpuSeconds();
-        QTimer::singleShot(seconds * 1000, &app, [&] {
-            report(QStringLiteral("idle_cpu_s"), cpuSeconds() - cpuBefore);
-            report(QStringLiteral("peak_rss_kib"), double(peakRssKiB()));
-            QCoreApplication::quit();
-        });
-    });
+    measureIdleFromNextPaint(window, seconds, 30);
+    window.show();
     return QCoreApplication::exec();
 }

@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QObject>
 #include <QTextStream>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <time.h>
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 namespace kelora::bench {
@@ -98,6 +100,35 @@ void showAndWaitForFirstPaint(QWidget &window)
     // painted in the same pass, so the loop is left as soon as the window itself was.
     while (!painted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void measureIdleFromNextPaint(QWidget &window, int seconds, int patienceSeconds,
+                              std::function<QString()> fault)
+{
+    const auto measuring = std::make_shared<bool>(false);
+    auto *app = QCoreApplication::instance();
+    onNextPaint(window, [=] {
+        QTimer::singleShot(1000, app, [=] {
+            *measuring = true;
+            const double cpuBefore = cpuSeconds();
+            QTimer::singleShot(seconds * 1000, app, [=] {
+                if (const QString why = fault ? fault() : QString(); !why.isEmpty()) {
+                    std::fprintf(stderr, "%s\n", qPrintable(why));
+                    QCoreApplication::exit(1);
+                    return;
+                }
+                report(QStringLiteral("idle_cpu_s"), cpuSeconds() - cpuBefore);
+                report(QStringLiteral("peak_rss_kib"), double(peakRssKiB()));
+                QCoreApplication::exit(0);
+            });
+        });
+    });
+    QTimer::singleShot(patienceSeconds * 1000, app, [=] {
+        if (!*measuring) {
+            std::fprintf(stderr, "the window was not painted within %d s\n", patienceSeconds);
+            QCoreApplication::exit(1);
+        }
+    });
 }
 
 void report(const QString &name, double value)

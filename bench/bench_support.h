@@ -5,8 +5,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 
 namespace kelora::bench {
 
@@ -29,6 +31,22 @@ void onNextPaint(QWidget &window, std::function<void()> then);
 // Shows `window` and runs the event loop until it and every child widget has been painted
 // once.
 void showAndWaitForFirstPaint(QWidget &window);
+
+// From `window`'s next paint on, waits one second, then measures the CPU time the process
+// spends over `seconds` seconds and reports it ("idle_cpu_s") with the peak memory
+// ("peak_rss_kib"), and leaves the event loop with 0. `fault`, asked at the end, returns why
+// the run does not count (the loop is then left with 1), or an empty string. A window that is
+// not painted within `patienceSeconds` also fails the run.
+void measureIdleFromNextPaint(QWidget &window, int seconds, int patienceSeconds,
+                              std::function<QString()> fault = {});
+
+// The median of `values`, a container of numbers.
+template<typename Values> double median(Values values)
+{
+    std::ranges::sort(values);
+    const auto n = std::size(values);
+    return n % 2 ? double(values[n / 2]) : (double(values[n / 2 - 1]) + double(values[n / 2])) / 2;
+}
 
 // Prints one figure as "figure <name> <value>" on standard output and flushes it, so the
 // driver reads it even when the program is ended from outside.

@@ -66,13 +66,6 @@ Run runProgram(const QString &program, const QStringList &arguments, bool offscr
     return run;
 }
 
-double median(QList<double> values)
-{
-    std::ranges::sort(values);
-    const qsizetype n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
 double mib(double kib)
 {
     return kib / 1024.0;

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QImageReader>
 #include <QSet>
 
@@ -43,24 +42,10 @@ std::vector<const PictureAsset *> portalPictures()
     return files;
 }
 
-// Decodes every file whole, as a plain program would.
-qint64 decodeAlone(const std::vector<const PictureAsset *> &files)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (const PictureAsset *asset : files) {
-        QImage image;
-        if (!image.loadFromData(assetData(*asset))) {
-            std::fprintf(stderr, "cannot decode %s\n", asset->resource.data());
-            std::exit(1);
-        }
-    }
-    return clock.nsecsElapsed();
-}
-
-// Decodes only what the window shows: the background as far as the window reaches, the
-// rest whole. A stricter floor than decodeAlone, since the build decodes no more than this.
-qint64 decodeShown(const std::vector<const PictureAsset *> &files, QSize window)
+// Decodes every file whole, as a plain program would; or, with a `window` size, only what
+// the window shows: the background as far as the window reaches, the rest whole. The second is
+// a stricter floor, since the build decodes no more than that.
+qint64 decode(const std::vector<const PictureAsset *> &files, QSize window = {})
 {
     QElapsedTimer clock;
     clock.start();
@@ -69,7 +54,7 @@ qint64 decodeShown(const std::vector<const PictureAsset *> &files, QSize window)
         QBuffer buffer(&data);
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer);
-        if (asset->id == QLatin1StringView("portal.window.picture"))
+        if (window.isValid() && asset->id == QLatin1StringView("portal.window.picture"))
             reader.setClipRect(QRect(QPoint(0, 0), window));
         if (reader.read().isNull()) {
             std::fprintf(stderr, "cannot decode %s\n", asset->resource.data());
@@ -93,13 +78,6 @@ qint64 buildPortal(WindowManager &environment)
     return elapsed;
 }
 
-double median(std::vector<qint64> values)
-{
-    std::ranges::sort(values);
-    const size_t n = values.size();
-    return n % 2 ? double(values[n / 2]) : (values[n / 2 - 1] + values[n / 2]) / 2.0;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -116,13 +94,13 @@ int main(int argc, char *argv[])
     }
 
     const QSize window = Form(portalWindow(), windows).size();
-    decodeAlone(files);
-    decodeShown(files, window);
+    decode(files);
+    decode(files, window);
     buildPortal(windows);
     std::vector<qint64> decodes, shown, builds;
     for (int round = 0; round < rounds; ++round) {
-        decodes.push_back(decodeAlone(files));
-        shown.push_back(decodeShown(files, window));
+        decodes.push_back(decode(files));
+        shown.push_back(decode(files, window));
         builds.push_back(buildPortal(windows));
     }
     report(QStringLiteral("build_ns"), median(builds));

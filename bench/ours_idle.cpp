@@ -11,7 +11,6 @@
 #include "model/form.h"
 
 #include <QApplication>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,30 +32,11 @@ int main(int argc, char *argv[])
     WindowManager windows(platform);
     Form &portal = windows.Get(WindowId::Frmkel);
 
-    double cpuBefore = 0;
-    bool measuring = false;
-    onNextPaint(portal, [&] {
-        QTimer::singleShot(1000, &app, [&] {
-            measuring = true;
-            cpuBefore = cpuSeconds();
-            QTimer::singleShot(seconds * 1000, &app, [&] {
-                const Form *shown = windows.find(WindowId::Frmkel);
-                if (!shown || !shown->isVisible()) {
-                    std::fprintf(stderr, "the portal window left the screen\n");
-                    QCoreApplication::exit(1);
-                    return;
-                }
-                report(QStringLiteral("idle_cpu_s"), cpuSeconds() - cpuBefore);
-                report(QStringLiteral("peak_rss_kib"), double(peakRssKiB()));
-                QCoreApplication::exit(0);
-            });
-        });
-    });
-    QTimer::singleShot(30000, &app, [&] {
-        if (!measuring) {
-            std::fprintf(stderr, "the portal window was not shown within 30 s\n");
-            QCoreApplication::exit(1);
-        }
+    // The portal window is painted first at the hand-over, some seven seconds after the start.
+    measureIdleFromNextPaint(portal, seconds, 30, [&windows] {
+        const Form *shown = windows.find(WindowId::Frmkel);
+        return shown && shown->isVisible() ? QString()
+                                           : QStringLiteral("the portal window left the screen");
     });
     return windows.Run();
 }
