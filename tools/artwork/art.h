@@ -31,6 +31,23 @@ struct Picture
     int quality = 92;    // JPEG quality
 };
 
+// A baseline JPEG at the quality every JPEG picture takes.
+inline Picture jpeg(const QString &name, const QImage &image)
+{
+    return {name, Format::Jpeg, image.convertToFormat(QImage::Format_RGB32), 256, false, 94};
+}
+
+inline Picture gif(const QString &name, const QImage &image, int colours = 256)
+{
+    return {name, Format::Gif, image, colours, false, 0};
+}
+
+// Sinhala text written as UTF-16 escapes.
+inline QString s(const char16_t *text)
+{
+    return QString::fromUtf16(text);
+}
+
 // ---- Fonts ---------------------------------------------------------------------------------
 
 // The faces, registered from their files so that no other installed font can stand in.
@@ -38,8 +55,6 @@ namespace face {
 inline const QString sinhalaSans = QStringLiteral("Noto Sans Sinhala");
 inline const QString sinhalaSerif = QStringLiteral("Noto Serif Sinhala");
 inline const QString sans = QStringLiteral("Noto Sans");
-inline const QString sansDisplay = QStringLiteral("Noto Sans Display");
-inline const QString serif = QStringLiteral("Noto Serif");
 inline const QString serifDisplay = QStringLiteral("Noto Serif Display");
 inline const QString century = QStringLiteral("C059");
 inline const QString palatino = QStringLiteral("P052");
@@ -49,9 +64,7 @@ inline const QString helvetica = QStringLiteral("Nimbus Sans");
 inline const QString narrow = QStringLiteral("Nimbus Sans Narrow");
 inline const QString roman = QStringLiteral("Nimbus Roman");
 inline const QString chancery = QStringLiteral("Z003");
-inline const QString mono = QStringLiteral("Nimbus Mono PS");
 inline const QString dejavu = QStringLiteral("DejaVu Sans");
-inline const QString dejavuCondensed = QStringLiteral("DejaVu Sans Condensed");
 } // namespace face
 
 // Registers every face from its file; exits with a message when one is missing.
@@ -87,6 +100,10 @@ QPainterPath fitHeight(const QPainterPath &path, const QRectF &box, double inkHe
 // Fills lettering, with an outline drawn beneath the fill (so the letters keep their weight).
 void letter(QPainter &p, const QPainterPath &path, const QBrush &fill,
             const QColor &outline = QColor(), double outlineWidth = 0);
+// Text fitted into a box (as fit(textPath(text, font), box, align)) and lettered.
+void lettering(QPainter &p, const QString &text, const QFont &font, const QRectF &box,
+               const QBrush &fill, Qt::Alignment align = Qt::AlignCenter,
+               const QColor &outline = QColor(), double outlineWidth = 0);
 // A hard drop shadow (a solid offset copy), for lettering that must read on any background.
 void shadow(QPainter &p, const QPainterPath &path, QPointF offset, const QColor &colour,
             double outlineWidth = 0);
@@ -107,7 +124,16 @@ QRectF shown(int pictureWidth, int pictureHeight, int buttonWidth, int buttonHei
 // A premultiplied ARGB canvas filled with a colour (transparent by default).
 QImage canvas(int width, int height, const QColor &fill = Qt::transparent);
 // An antialiasing painter on an image.
-void begin(QPainter &p, QImage &image);
+struct Painter : QPainter
+{
+    explicit Painter(QImage &image) : QPainter(&image)
+    {
+        setRenderHint(Antialiasing);
+        setRenderHint(SmoothPixmapTransform);
+    }
+};
+// A canvas filled with a vertical gradient from top to bottom.
+QImage shaded(int width, int height, const QColor &top, const QColor &bottom);
 
 // Makes a layer ready for a GIF with one transparent entry: pixels whose coverage reaches the
 // threshold become opaque, the rest transparent. With a backdrop (the picture that will lie
@@ -116,8 +142,6 @@ void begin(QPainter &p, QImage &image);
 // backgrounds.
 QImage flatten(const QImage &layer, const QImage &backdrop = QImage(), double threshold = 0.5);
 QImage flattenOn(const QImage &layer, const QColor &backdrop, double threshold = 0.35);
-// An opaque copy on a plain colour.
-QImage opaque(const QImage &layer, const QColor &under);
 
 // A box blur of the given radius, three passes (close to a gaussian).
 QImage blur(const QImage &image, int radius);

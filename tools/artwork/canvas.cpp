@@ -25,7 +25,7 @@ void loadFonts()
             files << noto
                     + QStringLiteral("%1-%2.ttf")
                           .arg(QLatin1StringView(name), QLatin1StringView(style));
-    for (const char *name : {"NotoSans", "NotoSansDisplay", "NotoSerif", "NotoSerifDisplay"})
+    for (const char *name : {"NotoSans", "NotoSerifDisplay"})
         for (const char *style : {"Regular", "Bold", "Italic", "BoldItalic"})
             files << noto
                     + QStringLiteral("%1-%2.ttf")
@@ -53,11 +53,9 @@ void loadFonts()
                              "NimbusRoman-Bold",
                              "NimbusRoman-Italic",
                              "NimbusRoman-BoldItalic",
-                             "Z003-MediumItalic",
-                             "NimbusMonoPS-Bold"})
+                             "Z003-MediumItalic"})
         files << urw + QLatin1StringView(name) + QStringLiteral(".otf");
-    for (const char *name :
-         {"DejaVuSans", "DejaVuSans-Bold", "DejaVuSansCondensed", "DejaVuSansCondensed-Bold"})
+    for (const char *name : {"DejaVuSans", "DejaVuSans-Bold"})
         files << dejavu + QLatin1StringView(name) + QStringLiteral(".ttf");
     for (const QString &file : std::as_const(files)) {
         if (!QFileInfo::exists(file) || QFontDatabase::addApplicationFont(file) < 0) {
@@ -178,6 +176,12 @@ void letter(QPainter &p, const QPainterPath &path, const QBrush &fill, const QCo
     p.drawPath(path);
 }
 
+void lettering(QPainter &p, const QString &text, const QFont &font, const QRectF &box,
+               const QBrush &fill, Qt::Alignment align, const QColor &outline, double outlineWidth)
+{
+    letter(p, fit(textPath(text, font), box, align), fill, outline, outlineWidth);
+}
+
 void shadow(QPainter &p, const QPainterPath &path, QPointF offset, const QColor &colour,
             double outlineWidth)
 {
@@ -234,11 +238,13 @@ QImage canvas(int width, int height, const QColor &fill)
     return image;
 }
 
-void begin(QPainter &p, QImage &image)
+QImage shaded(int width, int height, const QColor &top, const QColor &bottom)
 {
-    p.begin(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QImage image = canvas(width, height);
+    Painter p(image);
+    p.fillRect(image.rect(), vertical(image.rect(), top, bottom));
+    p.end();
+    return image;
 }
 
 QImage flatten(const QImage &layer, const QImage &backdrop, double threshold)
@@ -275,16 +281,6 @@ QImage flattenOn(const QImage &layer, const QColor &backdrop, double threshold)
     QImage under(layer.size(), QImage::Format_RGB32);
     under.fill(backdrop);
     return flatten(layer, under, threshold);
-}
-
-QImage opaque(const QImage &layer, const QColor &under)
-{
-    QImage out(layer.size(), QImage::Format_RGB32);
-    out.fill(under);
-    QPainter p(&out);
-    p.drawImage(0, 0, layer);
-    p.end();
-    return out;
 }
 
 QImage blur(const QImage &image, int radius)

@@ -15,19 +15,8 @@ elif [[ $# -ne 0 ]]; then
 fi
 
 # The painter's tools and the faces it sets the lettering in.
-packages=(cmake g++ make qt6-base-dev python3 python3-pil fonts-noto-core fonts-urw-base35
-          fonts-dejavu-core)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-        || missing+=("$package")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-    sudo=""
-    [[ $(id -u) -eq 0 ]] || sudo=sudo
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+"$root/tools/deps.sh" cmake g++ make qt6-base-dev python3 python3-pil fonts-noto-core \
+    fonts-urw-base35 fonts-dejavu-core
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

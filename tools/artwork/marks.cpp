@@ -10,16 +10,6 @@ namespace art {
 
 namespace {
 
-QString s(const char16_t *text)
-{
-    return QString::fromUtf16(text);
-}
-
-Picture gif(const QString &name, const QImage &image, int colours = 256, bool dither = false)
-{
-    return {name, Format::Gif, image, colours, dither, 0};
-}
-
 // The part of a window's background that lies behind a control.
 QImage behind(const QImage &background, int x, int y, int w, int h)
 {
@@ -44,11 +34,8 @@ void outlined(QPainter &p, const QPainterPath &path, const QColor &light, const 
 
 QImage titleArtwork()
 {
-    QImage img = canvas(72, 22);
-    QPainter p;
-    begin(p, img);
-    p.fillRect(img.rect(),
-               vertical(img.rect(), QColor(0x1a, 0x1e, 0x5a), QColor(0x08, 0x0a, 0x2a)));
+    QImage img = shaded(72, 22, QColor(0x1a, 0x1e, 0x5a), QColor(0x08, 0x0a, 0x2a));
+    Painter p(img);
     emblem(p, QPointF(11, 11), 9.5, true);
     QFont f = font(face::gothic, QFont::DemiBold);
     f.setLetterSpacing(QFont::PercentageSpacing, 110);
@@ -61,8 +48,7 @@ QImage aboutButton()
 {
     // The button is 57 pixels high: it shows the middle rows of the picture.
     QImage layer = canvas(144, 72);
-    QPainter p;
-    begin(p, layer);
+    Painter p(layer);
     const QFont sinhala = font(face::sinhalaSans, QFont::Bold);
     const QFont latin = font(face::sans, QFont::Bold);
     const QPainterPath t = runsPath({{s(u"\u201c"), latin},
@@ -79,8 +65,7 @@ QImage heading()
     // Newspaper buttons overlap the picture's top corners and its right edge, and the
     // instruction image its last 12 rows: the lettering keeps clear of them.
     QImage layer = canvas(278, 100);
-    QPainter p;
-    begin(p, layer);
+    Painter p(layer);
     const QPainterPath t = fit(textPath(s(u"සිංහල පුවත්පත්"), font(face::sinhalaSerif, QFont::Bold)),
                                QRectF(12, 20, 238, 62));
     rainbowLetters(p, t, 2.2);
@@ -91,8 +76,7 @@ QImage heading()
 QImage instruction()
 {
     QImage layer = canvas(278, 57);
-    QPainter p;
-    begin(p, layer);
+    Painter p(layer);
     const QFont sinhala = font(face::sinhalaSans, QFont::Bold);
     const QFont latin = font(face::sans, QFont::Bold, true);
     const QPainterPath t = runsPath({{s(u"අවශ්\u200Dය පුවත්පත "), sinhala},
@@ -106,8 +90,7 @@ QImage instruction()
 QImage titleButton(bool close)
 {
     QImage img = canvas(35, 32);
-    QPainter p;
-    begin(p, img);
+    Painter p(img);
     const QRectF square(1.5, 1.5, 32, 29);
     p.fillRect(img.rect(), QColor(0x22, 0x22, 0x22));
     p.setPen(QPen(QColor(0x6a, 0x6a, 0x6a), 1));
@@ -126,8 +109,7 @@ QImage titleButton(bool close)
 QImage titleStrip()
 {
     QImage img = canvas(1277, 33);
-    QPainter p;
-    begin(p, img);
+    Painter p(img);
     p.fillRect(img.rect(), horizontal(img.rect(), Qt::black, QColor(0x3c, 0x3c, 0x40)));
     QLinearGradient gloss(QPointF(0, 0), QPointF(0, 33));
     gloss.setColorAt(0, QColor(255, 255, 255, 34));
@@ -149,8 +131,7 @@ QImage titleStrip()
 QImage version()
 {
     QImage layer = canvas(200, 47);
-    QPainter p;
-    begin(p, layer);
+    Painter p(layer);
     // The emblem above it covers the picture's upper left corner: the script keeps to the right.
     const QPainterPath t = fit(textPath(QStringLiteral("Version 2.00"), font(face::chancery)),
                                QRectF(36, 8, 158, 34), Qt::AlignRight | Qt::AlignVCenter);
@@ -164,8 +145,7 @@ QImage backLabel()
 {
     // The button is 169 x 41 pixels: it shows the picture's middle, from (7, 8).
     QImage layer = canvas(183, 58);
-    QPainter p;
-    begin(p, layer);
+    Painter p(layer);
     const QColor deep(0x0a, 0x1e, 0x6a);
     const QColor light(0x2a, 0x52, 0xc8);
     QPainterPath arrow;
@@ -190,8 +170,7 @@ QImage credit()
     // Shown on the about window under the emblem and over the contact line, and on the back
     // button while it is held: kept crisp so it reads on both.
     QImage layer = canvas(225, 58);
-    QPainter p;
-    begin(p, layer);
+    Painter p(layer);
     const QPainterPath t
         = runsPath({{QStringLiteral("Designed by "), font(face::sans, QFont::Bold, true), 0.72},
                     {QStringLiteral("Orvek"), font(face::serifDisplay, QFont::Bold, true)}});
@@ -204,8 +183,7 @@ QImage credit()
 QImage contact()
 {
     QImage layer = canvas(187, 48);
-    QPainter p;
-    begin(p, layer);
+    Painter p(layer);
     const QPainterPath t
         = runsPath({{QStringLiteral("E-mail: "), font(face::sans, QFont::Bold, true), 0.8},
                     {QStringLiteral("orvek@kelora.lk"), font(face::sans, QFont::Bold)}});
@@ -218,8 +196,7 @@ QImage contact()
 QImage portrait()
 {
     QImage layer = canvas(72, 86);
-    QPainter p;
-    begin(p, layer);
+    Painter p(layer);
     const QPointF c(36, 36);
     const double r = 34;
     QPainterPath circle;
@@ -299,11 +276,10 @@ QImage portrait()
 QImage icon()
 {
     QImage img = canvas(64, 64, Qt::black);
-    QPainter p;
-    begin(p, img);
+    Painter p(img);
     emblem(p, QPointF(32, 32), 31, true);
     p.end();
-    return opaque(img, Qt::black);
+    return img;
 }
 
 } // namespace
@@ -315,8 +291,7 @@ void paintMarks(QList<Picture> &out)
     out.append(gif(QStringLiteral("portal.Command43.picture"), aboutButton(), 128));
     QImage emblemLayer = canvas(200, 203);
     {
-        QPainter p;
-        begin(p, emblemLayer);
+        Painter p(emblemLayer);
         emblem(p, QPointF(100, 101.5), 99, false);
     }
     // The emblem stands on the portal's sky, the splash window's drapery and the about window's

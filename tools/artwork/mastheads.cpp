@@ -10,16 +10,6 @@ namespace art {
 
 namespace {
 
-Picture jpeg(const QString &name, const QImage &image)
-{
-    return {name, Format::Jpeg, image.convertToFormat(QImage::Format_RGB32), 256, false, 94};
-}
-
-Picture gif(const QString &name, const QImage &image, int colours = 256, bool dither = false)
-{
-    return {name, Format::Gif, image, colours, dither, 0};
-}
-
 void rules(QPainter &p, const QRectF &r, const QColor &colour, double width)
 {
     p.setPen(QPen(colour, width));
@@ -29,40 +19,28 @@ void rules(QPainter &p, const QRectF &r, const QColor &colour, double width)
 
 QImage rivira()
 {
-    QImage img = canvas(72, 22, Qt::white);
-    QPainter p;
-    begin(p, img);
-    p.fillRect(img.rect(), vertical(img.rect(), Qt::white, QColor(0xee, 0xf1, 0xf8)));
-    letter(p,
-           fit(textPath(QStringLiteral("Rivira"), font(face::palatino, QFont::Bold, true)),
-               QRectF(6, 2, 60, 15)),
-           QColor(0x13, 0x23, 0x5b));
+    QImage img = shaded(72, 22, Qt::white, QColor(0xee, 0xf1, 0xf8));
+    Painter p(img);
+    lettering(p, QStringLiteral("Rivira"), font(face::palatino, QFont::Bold, true),
+              QRectF(6, 2, 60, 15), QColor(0x13, 0x23, 0x5b));
     p.fillRect(QRectF(4, 18.5, 64, 2), QColor(0xd0, 0x12, 0x1e));
     return img;
 }
 
 QImage budusarana()
 {
-    QImage img = canvas(70, 21);
-    QPainter p;
-    begin(p, img);
-    p.fillRect(img.rect(),
-               vertical(img.rect(), QColor(0xfb, 0xb8, 0x3a), QColor(0xe0, 0x70, 0x0a)));
+    QImage img = shaded(70, 21, QColor(0xfb, 0xb8, 0x3a), QColor(0xe0, 0x70, 0x0a));
+    Painter p(img);
     rules(p, QRectF(1, 1.5, 68, 18), QColor(0x6a, 0x0c, 0x0c), 1);
-    letter(p,
-           fit(textPath(QStringLiteral("Budusarana"), font(face::century, QFont::Bold)),
-               QRectF(3, 4, 64, 13)),
-           QColor(0x5a, 0x08, 0x08));
+    lettering(p, QStringLiteral("Budusarana"), font(face::century, QFont::Bold),
+              QRectF(3, 4, 64, 13), QColor(0x5a, 0x08, 0x08));
     return img;
 }
 
 QImage irudina()
 {
-    QImage img = canvas(72, 22);
-    QPainter p;
-    begin(p, img);
-    p.fillRect(img.rect(),
-               vertical(img.rect(), QColor(0xc8, 0x16, 0x22), QColor(0x90, 0x0a, 0x14)));
+    QImage img = shaded(72, 22, QColor(0xc8, 0x16, 0x22), QColor(0x90, 0x0a, 0x14));
+    Painter p(img);
     // A small rising sun: the paper of the Sunday.
     const QPointF sun(10, 11);
     p.setPen(QPen(QColor(0xff, 0xd4, 0x2a), 1.1, Qt::SolidLine, Qt::RoundCap));
@@ -74,36 +52,26 @@ QImage irudina()
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xff, 0xd4, 0x2a));
     p.drawEllipse(sun, 3.8, 3.8);
-    letter(p,
-           fit(textPath(QStringLiteral("Irudina"), font(face::helvetica, QFont::Bold)),
-               QRectF(20, 4, 49, 14)),
-           Qt::white);
+    lettering(p, QStringLiteral("Irudina"), font(face::helvetica, QFont::Bold),
+              QRectF(20, 4, 49, 14), Qt::white);
     return img;
 }
 
 QImage wijeya()
 {
-    QImage img = canvas(72, 22);
-    QPainter p;
-    begin(p, img);
-    p.fillRect(img.rect(),
-               vertical(img.rect(), QColor(0xff, 0xe2, 0x3a), QColor(0xf6, 0xbe, 0x10)));
+    QImage img = shaded(72, 22, QColor(0xff, 0xe2, 0x3a), QColor(0xf6, 0xbe, 0x10));
+    Painter p(img);
     p.fillRect(QRectF(0, 0, 72, 1.5), QColor(0xd0, 0x10, 0x1a));
     p.fillRect(QRectF(0, 20.5, 72, 1.5), QColor(0xd0, 0x10, 0x1a));
-    letter(p,
-           fit(textPath(QStringLiteral("විජය"), font(face::sinhalaSerif, QFont::Bold)),
-               QRectF(6, 2.5, 60, 17)),
-           QColor(0xd0, 0x10, 0x1a));
+    lettering(p, QStringLiteral("විජය"), font(face::sinhalaSerif, QFont::Bold),
+              QRectF(6, 2.5, 60, 17), QColor(0xd0, 0x10, 0x1a));
     return img;
 }
 
 QImage lankadeepa()
 {
-    QImage img = canvas(72, 22);
-    QPainter p;
-    begin(p, img);
-    p.fillRect(img.rect(),
-               vertical(img.rect(), QColor(0x12, 0x4a, 0xa8), QColor(0x07, 0x26, 0x66)));
+    QImage img = shaded(72, 22, QColor(0x12, 0x4a, 0xa8), QColor(0x07, 0x26, 0x66));
+    Painter p(img);
     // An oil lamp's flame.
     p.setPen(Qt::NoPen);
     QLinearGradient fire(QPointF(0, 4), QPointF(0, 18));
@@ -113,20 +81,15 @@ QImage lankadeepa()
     p.drawPath(flamePath(QPointF(8, 15.5), 12));
     p.setBrush(QColor(0xf0, 0xb0, 0x30));
     p.drawChord(QRectF(3, 13, 10, 6), 180 * 16, 180 * 16);
-    letter(p,
-           fit(textPath(QStringLiteral("Lankadeepa"), font(face::narrow, QFont::Bold)),
-               QRectF(16, 4, 53, 14)),
-           Qt::white);
+    lettering(p, QStringLiteral("Lankadeepa"), font(face::narrow, QFont::Bold),
+              QRectF(16, 4, 53, 14), Qt::white);
     return img;
 }
 
 QImage lakbima()
 {
-    QImage img = canvas(72, 22);
-    QPainter p;
-    begin(p, img);
-    p.fillRect(img.rect(),
-               vertical(img.rect(), QColor(0x16, 0x8a, 0x48), QColor(0x06, 0x55, 0x28)));
+    QImage img = shaded(72, 22, QColor(0x16, 0x8a, 0x48), QColor(0x06, 0x55, 0x28));
+    Painter p(img);
     const QPainterPath t
         = fit(textPath(QStringLiteral("Lakbima"), font(face::bookman, QFont::DemiBold)),
               QRectF(4, 2, 64, 15));
@@ -138,14 +101,10 @@ QImage lakbima()
 
 QImage dinamina()
 {
-    QImage img = canvas(100, 30, Qt::white);
-    QPainter p;
-    begin(p, img);
-    p.fillRect(img.rect(), vertical(img.rect(), Qt::white, QColor(0xf3, 0xf3, 0xf0)));
-    letter(p,
-           fit(textPath(QStringLiteral("Dinamina"), font(face::century, QFont::Bold)),
-               QRectF(6, 2, 88, 19)),
-           QColor(0xc4, 0x16, 0x1c));
+    QImage img = shaded(100, 30, Qt::white, QColor(0xf3, 0xf3, 0xf0));
+    Painter p(img);
+    lettering(p, QStringLiteral("Dinamina"), font(face::century, QFont::Bold), QRectF(6, 2, 88, 19),
+              QColor(0xc4, 0x16, 0x1c));
     p.fillRect(QRectF(4, 23.5, 92, 2), QColor(0x1b, 0x3f, 0x8f));
     p.fillRect(QRectF(4, 26.5, 92, 0.8), QColor(0x1b, 0x3f, 0x8f));
     return img;
@@ -154,8 +113,7 @@ QImage dinamina()
 QImage divaina()
 {
     QImage layer = canvas(72, 22);
-    QPainter p;
-    begin(p, layer);
+    Painter p(layer);
     const QPainterPath t
         = fit(textPath(QStringLiteral("Divaina"), font(face::roman, QFont::Bold, true)),
               QRectF(3, 1, 66, 16));
@@ -173,46 +131,35 @@ QImage vidusara()
 {
     // A long strip on an 89-pixel button: only its middle, columns 27 to 116, shows.
     QImage img = canvas(144, 22);
-    QPainter p;
-    begin(p, img);
+    Painter p(img);
     p.fillRect(img.rect(),
                horizontal(img.rect(), QColor(0x22, 0x16, 0x6a), QColor(0x6a, 0x2c, 0xa8)));
     const QRectF v = shown(144, 22, 89, 33, 2);
     atom(p, QPointF(v.left() + 8, 11), 7.2, QColor(0x6a, 0xf0, 0xff));
     QFont f = font(face::gothic, QFont::DemiBold);
     f.setLetterSpacing(QFont::PercentageSpacing, 108);
-    letter(
-        p,
-        fit(textPath(QStringLiteral("VIDUSARA"), f), QRectF(v.left() + 18, 5, v.width() - 19, 12)),
-        Qt::white);
+    lettering(p, QStringLiteral("VIDUSARA"), f, QRectF(v.left() + 18, 5, v.width() - 19, 12),
+              Qt::white);
     return img;
 }
 
 QImage silumina()
 {
     QImage img = canvas(72, 22);
-    QPainter p;
-    begin(p, img);
+    Painter p(img);
     p.fillRect(img.rect(), QColor(0xfb, 0xf3, 0xdc));
     rules(p, QRectF(2, 1.5, 68, 19), QColor(0x7d, 0x0e, 0x1d), 1);
-    letter(p,
-           fit(textPath(QStringLiteral("Silumina"), font(face::palatino, QFont::Bold)),
-               QRectF(4, 4, 64, 14)),
-           QColor(0x7d, 0x0e, 0x1d));
+    lettering(p, QStringLiteral("Silumina"), font(face::palatino, QFont::Bold),
+              QRectF(4, 4, 64, 14), QColor(0x7d, 0x0e, 0x1d));
     return img;
 }
 
 QImage newsFirst()
 {
-    QImage img = canvas(76, 38);
-    QPainter p;
-    begin(p, img);
-    p.fillRect(img.rect(),
-               vertical(img.rect(), QColor(0x2a, 0x2a, 0x30), QColor(0x08, 0x08, 0x0a)));
-    letter(p,
-           fit(textPath(QStringLiteral("NEWS"), font(face::helvetica, QFont::Bold)),
-               QRectF(5, 11, 38, 16)),
-           Qt::white);
+    QImage img = shaded(76, 38, QColor(0x2a, 0x2a, 0x30), QColor(0x08, 0x08, 0x0a));
+    Painter p(img);
+    lettering(p, QStringLiteral("NEWS"), font(face::helvetica, QFont::Bold), QRectF(5, 11, 38, 16),
+              Qt::white);
     QRadialGradient badge(QPointF(55, 14), 20);
     badge.setColorAt(0, QColor(0xff, 0x4a, 0x3a));
     badge.setColorAt(1, QColor(0xb8, 0x08, 0x10));
@@ -230,8 +177,7 @@ QImage adaDerana()
 {
     // Shown on an 89 x 33 button: columns 5 to 94.
     QImage img = canvas(100, 30);
-    QPainter p;
-    begin(p, img);
+    Painter p(img);
     p.fillRect(img.rect(),
                horizontal(img.rect(), QColor(0x06, 0x1a, 0x4a), QColor(0x10, 0x4c, 0xa8)));
     const QRectF v = shown(100, 30, 89, 33, 2);

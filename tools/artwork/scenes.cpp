@@ -19,8 +19,7 @@ void cloud(QPainter &p, QPointF centre, double width, double height, std::uint64
     const int size = int(width * 1.3 + 40);
     const int tall = int(height * 1.6 + 40);
     QImage layer = canvas(size, tall);
-    QPainter q;
-    begin(q, layer);
+    Painter q(layer);
     QPainterPath puffs;
     const QPointF mid(size / 2.0, tall / 2.0 + height * 0.15);
     const int count = 9 + int(width / 40);
@@ -100,8 +99,7 @@ QImage paintLandscape()
     const int w = 1600;
     const int h = 1200;
     QImage img = canvas(w, h, Qt::black);
-    QPainter p;
-    begin(p, img);
+    Painter p(img);
 
     // Sky: deep blue overhead, paler towards the horizon.
     QLinearGradient sky(QPointF(0, 0), QPointF(0, 760));
@@ -239,15 +237,13 @@ QImage paintSplash()
     const int w = 600;
     const int h = 480;
     QImage img = canvas(w, h, QColor(0x18, 0x18, 0x1a));
-    QPainter p;
-    begin(p, img);
+    Painter p(img);
     p.fillRect(img.rect(),
                vertical(img.rect(), QColor(0x26, 0x26, 0x2a), QColor(0x10, 0x10, 0x12)));
 
     // Drapery: long soft folds running from the upper left to the lower right.
     QImage folds = canvas(w, h);
-    QPainter q;
-    begin(q, folds);
+    Painter q(folds);
     Random rnd(31);
     for (int i = 0; i < 70; ++i) {
         const double y0 = rnd.range(-300, h + 40);
@@ -276,10 +272,8 @@ QImage paintSplash()
     // Sweeping red light lines, glowing, towards the lower right.
     QImage glow = canvas(w, h);
     QImage lines = canvas(w, h);
-    QPainter g;
-    QPainter l;
-    begin(g, glow);
-    begin(l, lines);
+    Painter g(glow);
+    Painter l(lines);
     Random red(47);
     for (int i = 0; i < 9; ++i) {
         const QPointF start(red.range(-80, 200), red.range(-40, 160));
@@ -310,8 +304,7 @@ QImage paintAbout()
     const int w = 1024;
     const int h = 720;
     QImage img = canvas(w, h, Qt::black);
-    QPainter p;
-    begin(p, img);
+    Painter p(img);
 
     // Waves: bands rising from the lower left to the upper right, red on black.
     Random rnd(59);
