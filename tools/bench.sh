@@ -18,7 +18,8 @@ cleanup() {
 trap cleanup EXIT
 
 # The build's own output is shown only when it fails.
-if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF &&
+if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+           -DKELORA_BENCH=ON &&
        cmake --build "$build" -j"$(nproc)"; } >"$scratch/build.log" 2>&1; then
     cat "$scratch/build.log" >&2
     exit 1

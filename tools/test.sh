@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 tools/deps.sh cmake g++ make qt6-base-dev libgl-dev fonts-noto-core fonts-liberation \
     xvfb xauth
 jobs="$(nproc)"
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKELORA_BENCH=ON \
+    >/dev/null
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 
