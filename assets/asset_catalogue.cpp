@@ -117,4 +117,19 @@ QByteArray assetData(const PictureAsset &asset)
                                    resource.size());
 }
 
+QByteArray readerFormat(PictureFormat format)
+{
+    switch (format) {
+    case PictureFormat::Jpeg:
+        return QByteArrayLiteral("jpeg");
+    case PictureFormat::Gif:
+        return QByteArrayLiteral("gif");
+    case PictureFormat::Bmp:
+        return QByteArrayLiteral("bmp");
+    case PictureFormat::Ico:
+        return QByteArrayLiteral("ico");
+    }
+    return {};
+}
+
 } // namespace kelora

@@ -31,4 +31,7 @@ const PictureAsset *findAsset(QStringView id);
 // The file's bytes, shared with the resource system (no copy).
 QByteArray assetData(const PictureAsset &asset);
 
+// The name of Qt's image reader for the format ("jpeg", "gif", "bmp", "ico").
+QByteArray readerFormat(PictureFormat format);
+
 } // namespace kelora

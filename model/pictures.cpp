@@ -27,21 +27,6 @@ const PictureAsset &assetFor(QLatin1StringView assetId)
     return *asset;
 }
 
-QByteArray readerFormat(PictureFormat format)
-{
-    switch (format) {
-    case PictureFormat::Jpeg:
-        return QByteArrayLiteral("jpeg");
-    case PictureFormat::Gif:
-        return QByteArrayLiteral("gif");
-    case PictureFormat::Bmp:
-        return QByteArrayLiteral("bmp");
-    case PictureFormat::Ico:
-        return QByteArrayLiteral("ico");
-    }
-    return {};
-}
-
 // Decodes `part` of the asset's file, a rectangle inside the picture. The reader is told the
 // catalogue's format, so it need not try every decoder on the data first; and the JPEG
 // decoder stops at the last row of the part instead of decoding the whole picture.

@@ -43,21 +43,6 @@ QString extension(PictureFormat format)
     return {};
 }
 
-QByteArray readerFormat(PictureFormat format)
-{
-    switch (format) {
-    case PictureFormat::Jpeg:
-        return "jpeg";
-    case PictureFormat::Gif:
-        return "gif";
-    case PictureFormat::Bmp:
-        return "bmp";
-    case PictureFormat::Ico:
-        return "ico";
-    }
-    return {};
-}
-
 // Little- and big-endian reads that return -1 past the end, so a short file fails a check
 // instead of reading out of bounds.
 qint64 le16(const QByteArray &d, qsizetype at)
