@@ -120,9 +120,13 @@ void Form::buildControl(const ControlSpec &spec)
     default:
         break;
     }
-    // An earlier windowed control lies above a later one: each new one goes to the bottom.
-    if (control.m_widget)
+    if (control.m_widget) {
+        // A windowed control shows its own pointer, the standard arrow unless it names another;
+        // it never takes the window's.
+        control.m_widget->setCursor(cursorFor(spec.mousePointer));
+        // An earlier windowed control lies above a later one: each new one goes to the bottom.
         control.m_widget->lower();
+    }
 }
 
 void Form::start()

@@ -2,7 +2,6 @@
 #include "model/picture_button.h"
 
 #include "model/control.h"
-#include "model/cursors.h"
 #include "model/form.h"
 #include "model/pictures.h"
 
@@ -10,7 +9,6 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStyleOptionFocusRect>
 
 namespace kelora {
 
@@ -41,6 +39,24 @@ void paintBevel(QPainter &painter, const QRect &r, bool down, const QPalette &pa
     }
 }
 
+// The dotted rectangle of a focused button, drawn by the button itself: Qt's styles draw theirs
+// only once the keyboard has moved the focus in the window, and a button that has the focus
+// from the first showing or from a click must show it too. Its dots alternate black and white,
+// so it shows on light and dark pictures alike.
+void paintFocusMarker(QPainter &painter, const QRect &r)
+{
+    painter.save();
+    QPen pen(Qt::white, 1, Qt::CustomDashLine, Qt::FlatCap);
+    pen.setDashPattern({1, 1});
+    painter.setPen(pen);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    pen.setColor(Qt::black);
+    pen.setDashOffset(1);
+    painter.setPen(pen);
+    painter.drawRect(r.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
 } // namespace
 
 PictureButton::PictureButton(Control &control, QWidget *parent)
@@ -55,8 +71,6 @@ PictureButton::PictureButton(Control &control, QWidget *parent)
         m_picture = picture(spec.picture);
     if (!spec.secondPicture.isEmpty())
         m_secondPicture = picture(spec.secondPicture);
-    if (spec.mousePointer != MousePointer::Default)
-        setCursor(cursorFor(spec.mousePointer));
     setGeometry(control.pixelRect());
 }
 
@@ -83,12 +97,8 @@ void PictureButton::paintEvent(QPaintEvent *)
 
     paintBevel(painter, r, down, palette());
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = r.adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
+    if (hasFocus())
+        paintFocusMarker(painter, r.adjusted(3, 3, -3, -3));
 }
 
 // The caption stands over the picture in the button-text colour, on a translucent light band

@@ -2,13 +2,48 @@
 // shows the portal window. Timer ticks are fired directly, except in the one real-time test.
 #include "testsupport.h"
 
+#include "model/font_spec.h"
+
 #include <QAbstractButton>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QTest>
 #include <QTimer>
 
+#include <ctime>
+
 using namespace kelora;
+
+namespace {
+
+// The user's locale and time zone for the life of a test, as a desktop session sets them.
+class LocaleAndZone
+{
+public:
+    LocaleAndZone(const QString &locale, const QByteArray &zone)
+        : m_zone(qgetenv("TZ")), m_hadZone(qEnvironmentVariableIsSet("TZ"))
+    {
+        QLocale::setDefault(QLocale(locale));
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocaleAndZone()
+    {
+        QLocale::setDefault(QLocale::system());
+        if (m_hadZone)
+            qputenv("TZ", m_zone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray m_zone;
+    bool m_hadZone;
+};
+
+} // namespace
 
 class tst_Animations : public QObject
 {
@@ -19,8 +54,10 @@ private Q_SLOTS:
     void creditLineFirstPass();
     void creditLineLaterPass();
     void creditLineRestartsAtExactlyMinusWidth();
+    void readout_data();
     void readout();
-    void readoutAtMidnight();
+    void readoutFitsItsLabel_data();
+    void readoutFitsItsLabel();
     void emblem();
     void timersStartInDescriptionOrder();
     void splashProgressAndLabel();
@@ -100,35 +137,92 @@ void tst_Animations::creditLineRestartsAtExactlyMinusWidth()
     QCOMPARE(line.left(), 7380.0f);
 }
 
+// The readout in the user's locale and time zone: hours, minutes and seconds with the
+// locale's 12- or 24-hour convention, never a zone. One instant, 02:08:19 UTC on 13 December
+// 2026, is morning in Colombo and the evening before in New York; a second one is midnight in
+// Colombo.
+void tst_Animations::readout_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<qint64>("instant");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    const qint64 morning
+        = QDateTime(QDate(2026, 12, 13), QTime(2, 8, 19), Qt::UTC).toSecsSinceEpoch();
+    const qint64 midnight
+        = QDateTime(QDate(2026, 12, 31), QTime(18, 30), Qt::UTC).toSecsSinceEpoch();
+    const QByteArray colombo = "Asia/Colombo";
+    const QByteArray newYork = "America/New_York";
+    // clang-format off
+    QTest::newRow("C, Colombo") << "C" << colombo << morning << "13 Dec 2026" << "07:38:19";
+    QTest::newRow("C, New York") << "C" << newYork << morning << "12 Dec 2026" << "21:08:19";
+    QTest::newRow("en_US, Colombo") << "en_US" << colombo << morning << "12/13/26" << "7:38:19 AM";
+    QTest::newRow("en_US, New York") << "en_US" << newYork << morning << "12/12/26" << "9:08:19 PM";
+    QTest::newRow("en_GB, Colombo") << "en_GB" << colombo << morning << "13/12/2026" << "07:38:19";
+    QTest::newRow("en_GB, New York") << "en_GB" << newYork << morning << "12/12/2026" << "21:08:19";
+    QTest::newRow("si_LK, Colombo") << "si_LK" << colombo << morning << "2026-12-13" << "07.38.19";
+    QTest::newRow("si_LK, New York") << "si_LK" << newYork << morning << "2026-12-12" << "21.08.19";
+    QTest::newRow("ta_LK, Colombo") << "ta_LK" << colombo << morning << "13/12/26" << "07:38:19";
+    QTest::newRow("ta_LK, New York") << "ta_LK" << newYork << morning << "12/12/26" << "21:08:19";
+    QTest::newRow("C, midnight") << "C" << colombo << midnight << "1 Jan 2027" << "00:00:00";
+    QTest::newRow("en_US, midnight") << "en_US" << colombo << midnight << "1/1/27" << "12:00:00 AM";
+    // clang-format on
+}
+
 void tst_Animations::readout()
 {
+    QFETCH(QString, locale);
+    QFETCH(QByteArray, zone);
+    QFETCH(qint64, instant);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    const LocaleAndZone setting(locale, zone);
     TestProgram program;
-    program.platform.clock = QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9));
+    program.platform.clock = QDateTime::fromSecsSinceEpoch(instant, Qt::LocalTime);
     Form &portal = program.portal();
     QVERIFY(portal.control(u"Label2").caption().isEmpty());
     QVERIFY(portal.control(u"Label3").caption().isEmpty());
     portal.fire(u"Timer1");
-    const QLocale locale = QLocale::system();
-    QCOMPARE(portal.control(u"Label2").caption(),
-             locale.toString(QDate(2025, 3, 7), QLocale::ShortFormat));
-    QCOMPARE(portal.control(u"Label3").caption(),
-             locale.toString(QTime(14, 5, 9), QLocale::LongFormat));
-    QVERIFY(portal.control(u"Label3").caption().contains(QStringLiteral("05")));
+    QCOMPARE(portal.control(u"Label2").caption(), date);
+    QCOMPARE(portal.control(u"Label3").caption(), time);
 }
 
-void tst_Animations::readoutAtMidnight()
+// Every time of day, with the widest hours and AM/PM texts of the locale, stands on one line
+// in the time label; the label would break a wider text at its spaces.
+void tst_Animations::readoutFitsItsLabel_data()
 {
+    QTest::addColumn<QString>("locale");
+    for (const char *name : {"C", "en_US", "en_GB", "si_LK", "ta_LK"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void tst_Animations::readoutFitsItsLabel()
+{
+    QFETCH(QString, locale);
+    const LocaleAndZone setting(locale, "Asia/Colombo");
     TestProgram program;
-    program.platform.clock = QDateTime(QDate(2025, 12, 31), QTime(0, 0, 0));
     Form &portal = program.portal();
-    portal.fire(u"Timer1");
-    const QString date = portal.control(u"Label2").caption();
-    const QString time = portal.control(u"Label3").caption();
-    QCOMPARE(time, QLocale::system().toString(QTime(0, 0), QLocale::LongFormat));
-    QVERIFY(time.contains(QStringLiteral("00")) || time.contains(QStringLiteral("12")));
-    QVERIFY(!time.contains(QStringLiteral("2025")));
-    QVERIFY(date.contains(QStringLiteral("31")));
-    QVERIFY(!date.contains(QStringLiteral(":")));
+    Control &label = portal.control(u"Label3");
+    const QFontMetrics metrics(paintedText(fontOf(label.spec(), portal.spec()), {}).font);
+    const int room = label.pixelRect().width();
+    int widest = 0;
+    QString widestText;
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+        program.platform.clock
+            = QDateTime(QDate(2026, 12, 13), QTime(minute / 60, minute % 60, minute % 60));
+        portal.fire(u"Timer1");
+        const QString text = label.caption();
+        if (const int width = metrics.horizontalAdvance(text); width > widest) {
+            widest = width;
+            widestText = text;
+        }
+    }
+    QVERIFY2(widest <= room,
+             qPrintable(QStringLiteral("\"%1\" is %2 px wide in a %3 px label")
+                            .arg(widestText)
+                            .arg(widest)
+                            .arg(room)));
 }
 
 void tst_Animations::emblem()

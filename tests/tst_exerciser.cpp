@@ -13,6 +13,7 @@
 #include "exerciser_program.h"
 
 #include "portal/link_catalogue.h"
+#include "portal/readout_text.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -239,7 +240,7 @@ private:
     float m_lineWidth = 0;    // its width in centimetres
     bool m_passFromRestart = false;
     int m_passTicks = 0;
-    int m_progressTicks = 0;     // ticks of the splash progress bar in m_seen
+    int m_progressTicks = 0; // ticks of the splash progress bar in m_seen
     QDateTime m_clock;
 
     // Filled by an event for the checks after it.
@@ -977,11 +978,9 @@ void Exerciser::checkPortal(Form &portal)
             QStringLiteral("the credit line is at %1 cm, not %2").arg(left).arg(m_expectedLeft));
 
     if (m_tickedReadout) {
-        const QLocale locale = QLocale::system();
-        if (portal.control(u"Label2").caption()
-                != locale.toString(m_clock.date(), QLocale::ShortFormat)
-            || portal.control(u"Label3").caption()
-                != locale.toString(m_clock.time(), QLocale::LongFormat))
+        const QLocale locale;
+        if (portal.control(u"Label2").caption() != readoutDate(locale, m_clock.date())
+            || portal.control(u"Label3").caption() != readoutTime(locale, m_clock.time()))
             return fail(
                 QStringLiteral("the readout shows %1 %2")
                     .arg(portal.control(u"Label2").caption(), portal.control(u"Label3").caption()));

@@ -1,6 +1,9 @@
 // The control model: stored colours, fonts, the kinds' defaults and the scale units.
 #include "testsupport.h"
 
+#include "model/cursors.h"
+
+#include <QCursor>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -22,6 +25,8 @@ private Q_SLOTS:
     void kindDefaults();
     void scaleUnits();
     void farOutsideTheWindow();
+    void pointerShapes_data();
+    void pointerShapes();
 };
 
 void tst_Model::colours()
@@ -141,6 +146,49 @@ void tst_Model::farOutsideTheWindow()
     line.setLeft(-1.0e6f);
     QCOMPARE(line.left(), -1.0e6f);
     QVERIFY(!portal.grab().isNull()); // painting with it far away does not fail
+}
+
+// The pointer over a point of a window is the one the widget under it shows: the window's own
+// over its surface and its windowless controls, and a windowed control's own over it, the
+// standard arrow unless the control names another.
+void tst_Model::pointerShapes_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("icon");
+    const int portal = int(WindowId::Frmkel);
+    const int about = int(WindowId::Form2);
+    const int splash = int(WindowId::Form1);
+    QTest::newRow("portal surface, under a shape") << portal << "28,590" << true;
+    QTest::newRow("portal label") << portal << "Label3" << true;
+    QTest::newRow("portal image") << portal << "Image1" << true;
+    QTest::newRow("portal ordinary button") << portal << "Command5" << false;
+    QTest::newRow("portal button with the icon pointer") << portal << "lakbima" << true;
+    QTest::newRow("about surface") << about << "10,300" << false;
+    QTest::newRow("about image") << about << "Image1" << false;
+    QTest::newRow("about button") << about << "Command1" << false;
+    QTest::newRow("splash picture box") << splash << "Picture1" << false;
+}
+
+void tst_Model::pointerShapes()
+{
+    QFETCH(int, window);
+    QFETCH(QString, where);
+    QFETCH(bool, icon);
+    TestProgram program;
+    Form &form = program.windows.Get(WindowId(window));
+    const QPoint pos = pointOf(form, where);
+    QWidget *under = form.childAt(pos);
+    if (!under)
+        under = &form;
+    const QCursor shown = under->cursor();
+    if (icon) {
+        QCOMPARE(shown.shape(), Qt::BitmapCursor);
+        QCOMPARE(shown.pixmap().toImage(), iconCursor().pixmap().toImage());
+        QCOMPARE(shown.hotSpot(), iconCursor().hotSpot());
+    } else {
+        QCOMPARE(shown.shape(), Qt::ArrowCursor);
+    }
 }
 
 QTEST_MAIN(tst_Model)

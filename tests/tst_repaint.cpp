@@ -2,6 +2,8 @@
 // only when the surface would change, so the idle window does next to nothing between ticks.
 #include "testsupport.h"
 
+#include "portal/readout_text.h"
+
 #include <QLocale>
 #include <QPaintEvent>
 #include <QTest>
@@ -133,8 +135,8 @@ void tst_Repaint::hiddenAndMovedInOnePass()
     QVERIFY(shown.repainted().isEmpty());
 }
 
-// The readout's captions are formatted again only when their date or second changed, and
-// only a caption whose text changed is repainted; the texts are always the locale's texts.
+// The readout rewrites both captions at every tick, but only a caption whose text changed is
+// repainted: within a second nothing, at the next second the time, across midnight both.
 void tst_Repaint::readout_data()
 {
     QTest::addColumn<QDateTime>("first");
@@ -161,12 +163,10 @@ void tst_Repaint::readout()
     QFETCH(QStringList, repainted);
     ShownPortal shown(first);
     Form &portal = shown.portal;
-    const QLocale locale = QLocale::system();
+    const QLocale locale;
     const auto showsClock = [&](const QDateTime &clock) {
-        return portal.control(u"Label2").caption()
-            == locale.toString(clock.date(), QLocale::ShortFormat)
-            && portal.control(u"Label3").caption()
-            == locale.toString(clock.time(), QLocale::LongFormat);
+        return portal.control(u"Label2").caption() == readoutDate(locale, clock.date())
+            && portal.control(u"Label3").caption() == readoutTime(locale, clock.time());
     };
     portal.fire(u"Timer1");
     QVERIFY(showsClock(first));

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void unloadOwnWindowInsideHandler();
     void errorReportCarriesOn();
     void tabOrderAndKeyboard();
+    void focusMarker_data();
+    void focusMarker();
     void startupWindowFailureEndsProgram();
 };
 
@@ -236,6 +238,40 @@ void tst_WindowManager::errorReportCarriesOn()
     program.platform.refuseStart = false;
     clickAt(portal, portal.control(u"Command7").pixelRect().center());
     QCOMPARE(program.platform.started.size(), 1);
+}
+
+// A focused button shows its focus marker from the first paint on, however it got the focus:
+// from the window's first showing or from a click, before any key has been pressed.
+void tst_WindowManager::focusMarker_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("click");
+    QTest::newRow("portal, first showing") << int(WindowId::Frmkel) << "silumina" << false;
+    QTest::newRow("about, first showing") << int(WindowId::Form2) << "Command1" << false;
+    QTest::newRow("portal, clicked") << int(WindowId::Frmkel) << "Command5" << true;
+}
+
+void tst_WindowManager::focusMarker()
+{
+    QFETCH(int, window);
+    QFETCH(QString, button);
+    QFETCH(bool, click);
+    TestProgram program;
+    Form &form = program.windows.Get(WindowId(window));
+    program.windows.Show(WindowId(window));
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QWidget *widget = form.control(button).widget();
+    if (click)
+        clickAt(form, form.control(button).pixelRect().center());
+    QCOMPARE(QApplication::focusWidget(), widget);
+    const QImage focused = widget->grab().toImage();
+    widget->clearFocus();
+    QVERIFY(!widget->hasFocus());
+    const QImage unfocused = widget->grab().toImage();
+    QCOMPARE(focused.size(), unfocused.size());
+    QVERIFY(focused != unfocused);
 }
 
 void tst_WindowManager::tabOrderAndKeyboard()
