@@ -3,6 +3,7 @@
 #include "model/control.h"
 
 #include "model/form.h"
+#include "model/form_accessible.h"
 
 #include <QWidget>
 #include <cmath>
@@ -21,10 +22,12 @@ void Control::setCaption(const QString &caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    if (m_widget)
+    if (m_widget) {
         m_widget->update();
-    else
+    } else {
         m_form->updateControl(*this);
+        captionChanged(*m_form, *this);
+    }
 }
 
 void Control::setVisible(bool visible)

@@ -1,9 +1,10 @@
 // Accessible interfaces for a Form and for the windowless controls it paints itself. Qt gives
-// every child widget an interface of its own; a windowless image has no widget, so without
-// these a screen reader could neither find nor press the title strip's close and minimise
-// images.
+// every child widget an interface of its own; a windowless image or label has no widget, so
+// without these a screen reader could neither find nor press the title strip's close and
+// minimise images, nor read the date, the time or the credit line.
 #include "model/form_accessible.h"
 
+#include "model/font_spec.h"
 #include "model/form.h"
 
 #include <QAccessible>
@@ -17,7 +18,8 @@ namespace kelora {
 namespace {
 
 // One windowless control. It holds its window weakly and its control by position, since the
-// window may be unloaded while a screen reader still holds the interface.
+// window may be unloaded while a screen reader still holds the interface. A label is static
+// text named by its caption as it is painted; an image is named by the window.
 class WindowlessAccessible final : public QAccessibleInterface, public QAccessibleActionInterface
 {
 public:
@@ -25,6 +27,8 @@ public:
         : m_form(form), m_index(index), m_text(std::move(text)), m_pressable(pressable)
     {
     }
+
+    size_t index() const { return m_index; }
 
     bool isValid() const override { return m_form && !m_form->isShutDown(); }
     QObject *object() const override { return nullptr; }
@@ -43,6 +47,11 @@ public:
     {
         switch (t) {
         case QAccessible::Name:
+            if (isLabel())
+                return isValid()
+                    ? paintedText(fontOf(control().spec(), m_form->spec()), control().caption())
+                          .text
+                    : QString();
             return m_text.name;
         case QAccessible::Description:
             return m_text.description;
@@ -63,6 +72,8 @@ public:
 
     QAccessible::Role role() const override
     {
+        if (isLabel())
+            return QAccessible::StaticText;
         return m_pressable ? QAccessible::Button : QAccessible::Graphic;
     }
 
@@ -101,6 +112,7 @@ public:
 
 private:
     Control &control() const { return m_form->controls()[m_index]; }
+    bool isLabel() const { return m_form && control().kind() == ControlKind::Label; }
 
     QPointer<Form> m_form;
     size_t m_index;
@@ -108,7 +120,7 @@ private:
     bool m_pressable;
 };
 
-// The window: Qt's view of its child widgets, followed by the named windowless controls.
+// The window: Qt's view of its child widgets, followed by its labels and named images.
 // Qt's childAt() asks the children in this order, so widgets win over what lies beneath.
 class FormAccessible final : public QAccessibleWidget
 {
@@ -155,6 +167,17 @@ public:
         return QAccessibleWidget::indexOfChild(child);
     }
 
+    // The interface of a windowless control, or null when it has none.
+    QAccessibleInterface *windowlessInterface(const Control &control) const
+    {
+        for (QAccessible::Id id : windowless()) {
+            auto *iface = static_cast<WindowlessAccessible *>(QAccessible::accessibleInterface(id));
+            if (iface && &form()->controls()[iface->index()] == &control)
+                return iface;
+        }
+        return nullptr;
+    }
+
 private:
     Form *form() const { return static_cast<Form *>(widget()); }
 
@@ -163,17 +186,18 @@ private:
     {
         Form *f = form();
         const WindowDefinition &definition = f->definition();
-        if (m_built || !definition.accessibleTextFor
-            || f->controls().size() != f->spec().children.size())
+        if (m_built || f->controls().size() != f->spec().children.size())
             return m_windowless;
         m_built = true;
         std::deque<Control> &controls = f->controls();
         for (size_t i = 0; i < controls.size(); ++i) {
             const Control &control = controls[i];
-            if (control.widget() || control.timer())
+            if (control.widget() || control.timer() || control.kind() == ControlKind::Shape)
                 continue;
-            AccessibleText text = definition.accessibleTextFor(control.spec());
-            if (text.name.isEmpty())
+            AccessibleText text = definition.accessibleTextFor
+                ? definition.accessibleTextFor(control.spec())
+                : AccessibleText();
+            if (text.name.isEmpty() && control.kind() != ControlKind::Label)
                 continue;
             m_windowless.push_back(QAccessible::registerAccessibleInterface(
                 new WindowlessAccessible(f, i, std::move(text), control.handles(Event::Click))));
@@ -195,6 +219,18 @@ QAccessibleInterface *formInterface(const QString &className, QObject *object)
 }
 
 } // namespace
+
+void captionChanged(Form &form, const Control &control)
+{
+    // Only while a screen reader listens; otherwise no interface need be made for it.
+    if (!QAccessible::isActive())
+        return;
+    auto *window = dynamic_cast<FormAccessible *>(QAccessible::queryAccessibleInterface(&form));
+    if (QAccessibleInterface *iface = window ? window->windowlessInterface(control) : nullptr) {
+        QAccessibleEvent event(iface, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
 
 void installFormAccessibility()
 {

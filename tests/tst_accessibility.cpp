@@ -61,6 +61,7 @@ private Q_SLOTS:
     void minimiseAction();
     void closeAction();
     void imagesOfAnUnloadedWindow();
+    void labelsReadTheirCaptions();
 };
 
 void tst_Accessibility::cleanup()
@@ -254,6 +255,32 @@ void tst_Accessibility::imagesOfAnUnloadedWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!portal);
     QCOMPARE(QAccessible::accessibleInterface(id), nullptr);
+}
+
+// The date, the time and the credit line are static text named by what they show, and the
+// name follows the caption.
+void tst_Accessibility::labelsReadTheirCaptions()
+{
+    TestProgram program;
+    program.platform.clock = QDateTime(QDate(2026, 12, 13), QTime(7, 38, 22));
+    Form &portal = program.portal();
+    program.windows.Show(WindowId::Frmkel);
+    QAccessibleInterface *window = accessible(&portal);
+    QAccessibleInterface *credit = childNamed(window, QStringLiteral("Created by - Orvek"));
+    QVERIFY(credit);
+    QCOMPARE(credit->role(), QAccessible::StaticText);
+    QVERIFY(!credit->state().invisible);
+    QCOMPARE(credit->rect().size(), portal.control(u"Label1").pixelRect().size());
+
+    portal.fire(u"Timer1");
+    QAccessibleInterface *date = childNamed(window, QStringLiteral("13 Dec 2026"));
+    QAccessibleInterface *time = childNamed(window, QStringLiteral("07:38:22"));
+    QVERIFY(date && time);
+    QCOMPARE(time->role(), QAccessible::StaticText);
+    program.platform.clock = program.platform.clock.addSecs(1);
+    portal.fire(u"Timer1");
+    QCOMPARE(time->text(QAccessible::Name), QStringLiteral("07:38:23"));
+    QCOMPARE(childNamed(window, QStringLiteral("07:38:23")), time);
 }
 
 QTEST_MAIN(tst_Accessibility)
