@@ -26,6 +26,7 @@ enum class Kind {
     DoubleKombuva, // ෛ, typed before its consonant cluster
     Repaya,        // ර්, typed before the consonant that it sits on
     PostRepaya,    // ර්, typed after the consonant that it sits on
+    RepayaYansaya, // ර් and ් ZWJ ය in one glyph, typed after the consonant between them
     Other,         // independent vowels, punctuation and anything unknown: copied in place
 };
 
@@ -34,12 +35,19 @@ struct Code
     std::u16string_view legacy;
     Kind kind;
     std::u16string_view unicode;
+    // For the two codes whose value in this face differs from the common tables': the common
+    // value, which the code takes where this face's value cannot form a syllable.
+    std::u16string_view common = {};
 };
 
 using enum Kind;
 
 // One row per code of the face. Codes 0x80 to 0x9F are the bytes that Windows-1252 shows as
-// typographic characters; in a Latin-1 string they are the C1 control code points.
+// typographic characters; in a Latin-1 string they are the C1 control code points, which draw
+// nothing. Those that the face gives no Sinhala letter are the Windows-1252 characters, as text
+// typed in the face used them. The five bytes that Windows-1252 leaves undefined become U+FFFD:
+// no character is known for them, and the replacement character shows that a code stood there
+// where dropping it would hide that the caption holds something unreadable.
 // clang-format off
 constexpr Code kSingleCodes[] = {
     {.legacy = u"!", .kind = Sign, .unicode = u"\u0DDF"},
@@ -122,6 +130,8 @@ constexpr Code kSingleCodes[] = {
     {.legacy = u"|", .kind = Letter, .unicode = u"\u0DB3"},
     {.legacy = u"}", .kind = Other, .unicode = u"="},
     {.legacy = u"~", .kind = Letter, .unicode = u"\u0DAC"},
+    {.legacy = u"\u0080", .kind = Other, .unicode = u"\u20AC"},
+    {.legacy = u"\u0081", .kind = Other, .unicode = u"\uFFFD"},
     {.legacy = u"\u0082", .kind = Letter, .unicode = u"\u0DAB\u0DD2"},
     {.legacy = u"\u0083", .kind = Letter, .unicode = u"\u0DB3\u0DD0"},
     {.legacy = u"\u0084", .kind = Letter, .unicode = u"\u0DAF\u0DCA\u200D\u0DC0"},
@@ -133,14 +143,25 @@ constexpr Code kSingleCodes[] = {
     {.legacy = u"\u008A", .kind = Letter, .unicode = u"\u0DAF\u0DCA\u200D\u0DB0"},
     {.legacy = u"\u008B", .kind = Letter, .unicode = u"\u0DAF\u0DCA\u200D\u0DB0\u0DD2"},
     {.legacy = u"\u008C", .kind = Letter, .unicode = u"\u0DAB\u0DD3"},
+    {.legacy = u"\u008D", .kind = Other, .unicode = u"\uFFFD"},
+    {.legacy = u"\u008E", .kind = Other, .unicode = u"\u017D"},
+    {.legacy = u"\u008F", .kind = Other, .unicode = u"\uFFFD"},
+    {.legacy = u"\u0090", .kind = Other, .unicode = u"\uFFFD"},
+    {.legacy = u"\u0091", .kind = Other, .unicode = u"\u2018"},
+    {.legacy = u"\u0092", .kind = Other, .unicode = u"\u2019"},
     {.legacy = u"\u0093", .kind = Letter, .unicode = u"\u0DBB\u0DCA\u200D\u0DAB"},
+    {.legacy = u"\u0094", .kind = Other, .unicode = u"\u201D"},
     {.legacy = u"\u0095", .kind = Other, .unicode = u"x"},
+    {.legacy = u"\u0096", .kind = Other, .unicode = u"\u2013"},
     {.legacy = u"\u0097", .kind = Other, .unicode = u"\u201C"},
     {.legacy = u"\u0098", .kind = Other, .unicode = u"\u201D"},
     {.legacy = u"\u0099", .kind = Other, .unicode = u"{"},
     {.legacy = u"\u009A", .kind = Other, .unicode = u"}"},
     {.legacy = u"\u009B", .kind = Letter, .unicode = u"\u0DC1\u0DCA\u200D\u0DBB\u0DD3"},
-    {.legacy = u"\u009C", .kind = Letter, .unicode = u"\u0DBB\u0DCA\u200D\u0DBA"},
+    {.legacy = u"\u009C", .kind = RepayaYansaya, .unicode = u"\u0DBB\u0DCA\u200D\u0DBA"},
+    {.legacy = u"\u009D", .kind = Other, .unicode = u"\uFFFD"},
+    {.legacy = u"\u009E", .kind = Other, .unicode = u"\u017E"},
+    {.legacy = u"\u009F", .kind = Other, .unicode = u"\u0178"},
     {.legacy = u"\u00A1", .kind = Other, .unicode = u"\u2022"},
     {.legacy = u"\u00A2", .kind = Letter, .unicode = u"\u0DB3\u0DD2"},
     {.legacy = u"\u00A3", .kind = Letter, .unicode = u"\u0DB3\u0DD3"},
@@ -211,7 +232,7 @@ constexpr Code kSingleCodes[] = {
     {.legacy = u"\u00E9", .kind = Letter, .unicode = u"\u0DAC\u0DD3"},
     {.legacy = u"\u00EA", .kind = Letter, .unicode = u"\u0DB0\u0DD2"},
     {.legacy = u"\u00EB", .kind = Letter, .unicode = u"\u0DB0\u0DD3"},
-    {.legacy = u"\u00EC", .kind = Letter, .unicode = u"\u0DB6\u0DCA"}, // this face's value; common tables have බි
+    {.legacy = u"\u00EC", .kind = Letter, .unicode = u"\u0DB6\u0DCA", .common = u"\u0DB6\u0DD2"},
     {.legacy = u"\u00ED", .kind = Letter, .unicode = u"\u0DB6\u0DCA"},
     {.legacy = u"\u00EE", .kind = Letter, .unicode = u"\u0DB6\u0DD3"},
     {.legacy = u"\u00EF", .kind = Letter, .unicode = u"\u0DB8\u0DCA"},
@@ -220,7 +241,7 @@ constexpr Code kSingleCodes[] = {
     {.legacy = u"\u00F2", .kind = Letter, .unicode = u"\u0DB9\u0DCA"},
     {.legacy = u"\u00F3", .kind = Letter, .unicode = u"\u0DB8\u0DD3"},
     {.legacy = u"\u00F4", .kind = Letter, .unicode = u"\u0DB9\u0DD2"},
-    {.legacy = u"\u00F5", .kind = Letter, .unicode = u"\u0DC0\u0DD2"}, // this face's value; common tables have ව්
+    {.legacy = u"\u00F5", .kind = Letter, .unicode = u"\u0DC0\u0DD2", .common = u"\u0DC0\u0DCA"},
     {.legacy = u"\u00F6", .kind = Letter, .unicode = u"\u0DB9\u0DD3"},
     {.legacy = u"\u00F7", .kind = Letter, .unicode = u"\u0DB3\u0DD4"},
     {.legacy = u"\u00F8", .kind = Letter, .unicode = u"\u0DAF\u0DCA\u200D\u0DBB"},
@@ -244,6 +265,7 @@ constexpr Code kSequences[] = {
     {.legacy = u"RD", .kind = Other, .unicode = u"\u0D8E"},
     {.legacy = u"ta", .kind = Other, .unicode = u"\u0D92"},
     {.legacy = u"T!", .kind = Other, .unicode = u"\u0D96"},
+    {.legacy = u"Ta", .kind = Other, .unicode = u"\u0D95"},
     {.legacy = u"ft", .kind = Other, .unicode = u"\u0D93"},
     {.legacy = u"CI", .kind = Letter, .unicode = u"\u0D9A\u0DCA\u200D\u0DC2"},
     {.legacy = u"Cj", .kind = Letter, .unicode = u"\u0D9A\u0DCA\u200D\u0DC0"},
@@ -296,11 +318,10 @@ struct Token
     // in `sign`, because the reordering puts yansaya, rakaransaya and kombuva between them.
     std::u16string_view base;
     std::u16string_view sign;
+    std::u16string_view commonSign; // the sign of the common tables' value, if the face differs
 
     bool is(std::u16string_view code) const { return legacy == code; }
-    bool isLetter() const { return kind == Letter || kind == HalfConjunct; }
     bool isYansayaOrRakaransaya() const { return kind == Yansaya || kind == Rakaransaya; }
-    bool hasBuiltInHal() const { return sign.size() == 1 && sign.front() == kHal; }
 };
 
 constexpr bool isDependentSign(char16_t c)
@@ -308,13 +329,31 @@ constexpr bool isDependentSign(char16_t c)
     return c == kHal || (c >= kAelaPilla && c <= u'\u0DDF') || c == u'\u0DF2' || c == u'\u0DF3';
 }
 
+constexpr bool isHal(std::u16string_view sign)
+{
+    return sign.size() == 1 && sign.front() == kHal;
+}
+
+constexpr bool isAelaPilla(std::u16string_view sign)
+{
+    return sign.size() == 1 && sign.front() == kAelaPilla;
+}
+
+// The sign at the end of a letter's value, if there is one.
+constexpr std::u16string_view signOf(std::u16string_view unicode)
+{
+    if (unicode.size() > 1 && isDependentSign(unicode.back()))
+        return unicode.substr(unicode.size() - 1);
+    return {};
+}
+
 Token makeToken(const Code &code)
 {
-    Token token{code.kind, code.legacy, code.unicode, {}};
-    if ((code.kind == Letter || code.kind == Repaya) && code.unicode.size() > 1
-        && isDependentSign(code.unicode.back())) {
-        token.base = code.unicode.substr(0, code.unicode.size() - 1);
-        token.sign = code.unicode.substr(code.unicode.size() - 1);
+    Token token{code.kind, code.legacy, code.unicode, {}, {}};
+    if (code.kind == Letter || code.kind == Repaya) {
+        token.sign = signOf(code.unicode);
+        token.base = code.unicode.substr(0, code.unicode.size() - token.sign.size());
+        token.commonSign = signOf(code.common);
     }
     return token;
 }
@@ -354,59 +393,87 @@ std::vector<Token> tokenize(std::u16string_view codes)
             codes.remove_prefix(code->legacy.size());
         } else {
             const std::u16string_view unknown = codes.substr(0, 1);
-            tokens.push_back({Other, unknown, unknown, {}});
+            tokens.push_back({Other, unknown, unknown, {}, {}});
             codes.remove_prefix(1);
         }
     }
     return tokens;
 }
 
-// A consonant cluster as a kombuva sees it: conjunct first halves, one consonant (possibly
-// with a built-in sign, or the repaya code), then its yansaya and rakaransaya, with a hal typed
-// before a rakaransaya or yansaya taken up for the vowel sign.
+// A consonant cluster: conjunct first halves, one consonant (possibly with a built-in sign),
+// then what the face types after the consonant but draws around it: yansaya, rakaransaya and
+// the repaya forms, with a hal typed before a yansaya or rakaransaya taken up as the cluster's.
 struct Cluster
 {
-    std::u16string text;
-    std::u16string_view builtInSign; // a sign other than hal drawn into the consonant's glyph
-    bool hal = false;
+    std::u16string text;      // in logical order, without the sign
+    std::u16string_view sign; // a vowel sign drawn into the consonant's glyph
+    bool hal = false;         // built into the consonant's glyph or typed before a yansaya
     std::size_t end = 0;
 };
 
-std::optional<Cluster> readCluster(const std::vector<Token> &tokens, std::size_t at)
+constexpr std::u16string_view kRepayaOnConsonant = u"\u0DBB\u0DCA\u200D";
+constexpr std::u16string_view kYansaya = u"\u0DCA\u200D\u0DBA";
+
+// Reads the cluster that starts at `at`. Under a kombuva the repaya code ¾ stands for ර as a
+// consonant (f¾ is රේ).
+std::optional<Cluster> readCluster(const std::vector<Token> &tokens, std::size_t at,
+                                   bool underKombuva)
 {
-    Cluster cluster;
+    std::u16string body;
     while (at < tokens.size() && tokens[at].kind == HalfConjunct)
-        cluster.text += tokens[at++].base;
-    if (at == tokens.size() || (tokens[at].kind != Letter && tokens[at].kind != Repaya))
+        body += tokens[at++].base;
+    if (at == tokens.size())
         return std::nullopt;
-
     const Token &consonant = tokens[at++];
-    if (at < tokens.size() && tokens[at].kind == PostRepaya)
-        cluster.text.insert(0, tokens[at++].base);
-    cluster.text += consonant.base;
-    if (consonant.hasBuiltInHal())
-        cluster.hal = true;
-    else
-        cluster.builtInSign = consonant.sign;
+    if (consonant.kind != Letter && consonant.kind != RepayaYansaya
+        && !(underKombuva && consonant.kind == Repaya))
+        return std::nullopt;
+    body += consonant.base;
 
+    Cluster cluster;
+    bool repaya = false;
+    bool yansayaOrRakaransaya = false;
     while (at < tokens.size()) {
-        if (tokens[at].isYansayaOrRakaransaya()) {
-            cluster.text += tokens[at++].base;
-        } else if (tokens[at].kind == Hal && at + 1 < tokens.size()
-                   && tokens[at + 1].isYansayaOrRakaransaya()) {
+        const Token &token = tokens[at];
+        if (token.isYansayaOrRakaransaya()) {
+            body += token.base;
+            yansayaOrRakaransaya = true;
+        } else if (token.kind == PostRepaya) {
+            repaya = true;
+        } else if (token.kind == RepayaYansaya) {
+            repaya = true;
+            body += kYansaya;
+            yansayaOrRakaransaya = true;
+        } else if (token.kind == Hal && at + 1 < tokens.size()
+                   && (tokens[at + 1].isYansayaOrRakaransaya()
+                       || tokens[at + 1].kind == RepayaYansaya)) {
             cluster.hal = true;
-            ++at;
         } else {
             break;
         }
+        ++at;
     }
-    cluster.text += cluster.builtInSign;
+
+    // The face's වි (õ) cannot stand under a kombuva and its බ් (ì) cannot stand after a
+    // yansaya or rakaransaya (a hal there would close the ය or ර): there the common tables'
+    // reading, ව් and බි, is the one that makes a syllable.
+    std::u16string_view sign = consonant.sign;
+    if (!consonant.commonSign.empty()
+        && (underKombuva ? isHal(consonant.commonSign) : yansayaOrRakaransaya && isHal(sign)))
+        sign = consonant.commonSign;
+    if (isHal(sign))
+        cluster.hal = true;
+    else
+        cluster.sign = sign;
+
+    cluster.text = repaya ? std::u16string(kRepayaOnConsonant) + body : body;
     cluster.end = at;
     return cluster;
 }
 
 // The kombuva and whatever follows the cluster combine into one vowel sign; returns the sign
-// and the index of the first token that it leaves alone.
+// and the index of the first token that it leaves alone. A letter drawn with its aela-pilla
+// (ඳා, දා, න්‍දා) counts as the consonant with a `d` after it.
 std::pair<char16_t, std::size_t> kombuvaSign(const std::vector<Token> &tokens,
                                              const Cluster &cluster)
 {
@@ -414,8 +481,10 @@ std::pair<char16_t, std::size_t> kombuvaSign(const std::vector<Token> &tokens,
     auto next = [&](std::u16string_view code) { return at < tokens.size() && tokens[at].is(code); };
     if (cluster.hal)
         return {kKombuvaHal, at};
-    if (next(u"d")) {
-        ++at;
+    const bool builtInAela = isAelaPilla(cluster.sign);
+    if (builtInAela || next(u"d")) {
+        if (!builtInAela)
+            ++at;
         if (next(u"a"))
             return {kKombuvaAelaHal, at + 1};
         return {kKombuvaAela, at};
@@ -450,15 +519,19 @@ QString legacySinhalaToUnicode(const QString &legacy)
         switch (token.kind) {
         case Kombuva:
         case DoubleKombuva:
-            if (const std::optional<Cluster> cluster = readCluster(tokens, i)) {
+            if (const std::optional<Cluster> cluster = readCluster(tokens, i, true)) {
                 out += cluster->text;
                 if (token.kind == DoubleKombuva) {
+                    // ෛ takes no other sign; whatever the cluster carries stays in front of it.
+                    out += cluster->sign;
                     if (cluster->hal)
                         out += kHal;
                     out += kDoubleKombuva;
                     i = cluster->end;
                 } else {
                     const auto [sign, end] = kombuvaSign(tokens, *cluster);
+                    if (!isAelaPilla(cluster->sign))
+                        out += cluster->sign;
                     out += sign;
                     i = end;
                 }
@@ -467,11 +540,18 @@ QString legacySinhalaToUnicode(const QString &legacy)
             }
             break;
         case Letter:
-            if (i < tokens.size() && tokens[i].kind == PostRepaya)
-                out += tokens[i++].base;
-            out += token.base;
-            emitYansayaAndRakaransaya();
-            out += token.sign;
+        case HalfConjunct:
+        case RepayaYansaya:
+            if (const std::optional<Cluster> cluster = readCluster(tokens, i - 1, false)) {
+                out += cluster->text;
+                if (cluster->hal)
+                    out += kHal;
+                out += cluster->sign;
+                i = cluster->end;
+            } else {
+                // A conjunct first half with no consonant after it.
+                out += token.base;
+            }
             break;
         case Sign:
         case Hal:
@@ -481,14 +561,13 @@ QString legacySinhalaToUnicode(const QString &legacy)
         case Repaya:
             out += token.base;
             out += token.sign;
-            if (i < tokens.size() && tokens[i].isLetter())
+            if (i < tokens.size() && (tokens[i].kind == Letter || tokens[i].kind == HalfConjunct))
                 out += kZwj;
             break;
         case PostRepaya:
             // With no consonant before it, there is nothing for it to sit on.
             out += token.legacy;
             break;
-        case HalfConjunct:
         case Yansaya:
         case Rakaransaya:
         case Other:

@@ -15,7 +15,9 @@ private Q_SLOTS:
     void convertsEveryCaption();
     void appliesTheRules_data();
     void appliesTheRules();
-    void leavesNoSignWithoutItsLetter();
+    void captionsAreWellFormed();
+    void syllablesConvertWhole_data();
+    void syllablesConvertWhole();
 };
 
 // The expected words are written code point by code point, so that every ZWJ and every
@@ -143,6 +145,16 @@ void tst_LegacySinhala::appliesTheRules_data()
     QTest::newRow("kombuva + letter with a built-in hal, not listed")
         << u"f\u00EF"_s << u"\u0DB8\u0DDA"_s;
     QTest::newRow("kombuva + repaya code") << u"f\u00BE"_s << u"\u0DBB\u0DDA"_s;
+    // Where the face's own value of a code cannot stand, the common tables' value does.
+    QTest::newRow("kombuva + face-specific va reads it with hal")
+        << u"f\u00F5"_s << u"\u0DC0\u0DDA"_s;
+    QTest::newRow("kombuva + face-specific va over a rakaransaya")
+        << u"f\u00F5%"_s << u"\u0DC0\u0DCA\u200D\u0DBB\u0DDA"_s;
+    QTest::newRow("kombuva + face-specific ba over a rakaransaya keeps the hal")
+        << u"f\u00EC%"_s << u"\u0DB6\u0DCA\u200D\u0DBB\u0DDA"_s;
+    QTest::newRow("kombuva + letter with a built-in aela-pilla") << u"f\\"_s << u"\u0DB3\u0DDC"_s;
+    QTest::newRow("kombuva + letter with a built-in aela-pilla + hal")
+        << u"f\u00DEa"_s << u"\u0DAF\u0DDD"_s;
     QTest::newRow("ft is one vowel") << u"ft"_s << u"\u0D93"_s;
     QTest::newRow("kombuva with no consonant after it") << u"f 1"_s << u"\u0DD9 1"_s;
 
@@ -153,6 +165,10 @@ void tst_LegacySinhala::appliesTheRules_data()
     QTest::newRow("diga is-pilla before rakaransaya")
         << u"mS%"_s << u"\u0DB4\u0DCA\u200D\u0DBB\u0DD3"_s;
     QTest::newRow("paa-pilla before yansaya") << u"oqH"_s << u"\u0DAF\u0DCA\u200D\u0DBA\u0DD4"_s;
+    QTest::newRow("face-specific ba before rakaransaya reads it with is-pilla")
+        << u"\u00EC%"_s << u"\u0DB6\u0DCA\u200D\u0DBB\u0DD2"_s;
+    QTest::newRow("face-specific ba before yansaya reads it with is-pilla")
+        << u"\u00ECH"_s << u"\u0DB6\u0DCA\u200D\u0DBA\u0DD2"_s;
 
     // Repaya.
     QTest::newRow("repaya before a consonant")
@@ -161,6 +177,16 @@ void tst_LegacySinhala::appliesTheRules_data()
     QTest::newRow("repaya before a space") << u"l\u00BE u"_s << u"\u0D9A\u0DBB\u0DCA \u0DB8"_s;
     QTest::newRow("repaya typed after its consonant") << u"u_"_s << u"\u0DBB\u0DCA\u200D\u0DB8"_s;
     QTest::newRow("repaya typed after nothing") << u"_"_s << u"_"_s;
+    QTest::newRow("repaya typed after a yansaya")
+        << u"hH_"_s << u"\u0DBB\u0DCA\u200D\u0DBA\u0DCA\u200D\u0DBA"_s;
+    QTest::newRow("repaya typed after a yansaya on tta")
+        << u"gH_"_s << u"\u0DBB\u0DCA\u200D\u0DA7\u0DCA\u200D\u0DBA"_s;
+    QTest::newRow("repaya typed after a yansaya, under a kombuva + hal")
+        << u"fgH_a"_s << u"\u0DBB\u0DCA\u200D\u0DA7\u0DCA\u200D\u0DBA\u0DDA"_s;
+    QTest::newRow("repaya-and-yansaya code after its consonant")
+        << u"h\u009C"_s << u"\u0DBB\u0DCA\u200D\u0DBA\u0DCA\u200D\u0DBA"_s;
+    QTest::newRow("repaya-and-yansaya code after nothing")
+        << u"\u009C"_s << u"\u0DBB\u0DCA\u200D\u0DBA"_s;
 
     // Hal, the face's own codes and the alternative glyphs.
     QTest::newRow("explicit hal has no ZWJ") << u"oaO"_s << u"\u0DAF\u0DCA\u0DB0"_s;
@@ -173,6 +199,7 @@ void tst_LegacySinhala::appliesTheRules_data()
 
     // Two-code sequences win over their single codes.
     QTest::newRow("aa vowel") << u"wd"_s << u"\u0D86"_s;
+    QTest::newRow("oo vowel from o and hal") << u"Ta"_s << u"\u0D95"_s;
     QTest::newRow("prefixed nasal ga") << u"`."_s << u"\u0D9F"_s;
     QTest::newRow("ksha conjunct") << u"CI"_s << u"\u0D9A\u0DCA\u200D\u0DC2"_s;
     QTest::newRow("ru after ra") << u"re"_s << u"\u0DBB\u0DD4"_s;
@@ -181,7 +208,15 @@ void tst_LegacySinhala::appliesTheRules_data()
 
     // Codes that pass through.
     QTest::newRow("space and digits") << u"l 0123456789"_s << u"\u0D9A 0123456789"_s;
-    QTest::newRow("unknown codes") << u"`\u0080\u00A9"_s << u"`\u0080\u00A9"_s;
+    QTest::newRow("unknown codes") << u"`\u00A9"_s << u"`\u00A9"_s;
+
+    // Bytes 0x80 to 0x9F with no Sinhala value are the Windows-1252 characters of those codes.
+    QTest::newRow("Windows-1252 quotes around a word")
+        << u"\u0091mqj;am;\u0092"_s << u"\u2018\u0DB4\u0DD4\u0DC0\u0DAD\u0DCA\u0DB4\u0DAD\u2019"_s;
+    QTest::newRow("Windows-1252 signs") << u"\u0080\u0094\u0096"_s << u"\u20AC\u201D\u2013"_s;
+    QTest::newRow("Windows-1252 letters") << u"\u008E\u009E\u009F"_s << u"\u017D\u017E\u0178"_s;
+    QTest::newRow("bytes that Windows-1252 leaves undefined")
+        << u"\u0081\u008D\u008F\u0090\u009D"_s << u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"_s;
     QTest::newRow("beyond Latin-1") << u"l\u0100"_s << u"\u0D9A\u0100"_s;
     QTest::newRow("empty") << QString() << QString();
 }
@@ -194,28 +229,289 @@ void tst_LegacySinhala::appliesTheRules()
     QCOMPARE(kelora::legacySinhalaToUnicode(legacy), unicode);
 }
 
-// A dependent sign with no letter before it is drawn on a dotted circle, so none of the
-// catalogue's captions may convert to one.
-void tst_LegacySinhala::leavesNoSignWithoutItsLetter()
+namespace {
+
+// What a sequence of Unicode Sinhala is made of, as far as the syllable grammar cares.
+enum class Part {
+    Consonant,
+    IndependentVowel,
+    VowelSign,
+    Hal,
+    Zwj,
+    Mark,
+    Between,
+    Unassigned,
+    End
+};
+
+Part partAt(const QString &text, qsizetype i)
 {
-    const auto isDependentSign = [](QChar c) {
-        return c == u'\u0D82' || c == u'\u0D83' || (c >= u'\u0DCA' && c <= u'\u0DDF');
-    };
+    if (i >= text.size())
+        return Part::End;
+    const char16_t c = text.at(i).unicode();
+    if (c >= u'\u0D9A' && c <= u'\u0DC6')
+        return Part::Consonant;
+    if (c >= u'\u0D85' && c <= u'\u0D96')
+        return Part::IndependentVowel;
+    if (c == u'\u0DCA')
+        return Part::Hal;
+    if ((c >= u'\u0DCF' && c <= u'\u0DD4') || c == u'\u0DD6' || (c >= u'\u0DD8' && c <= u'\u0DDF')
+        || c == u'\u0DF2' || c == u'\u0DF3')
+        return Part::VowelSign;
+    if (c >= u'\u0D81' && c <= u'\u0D83')
+        return Part::Mark;
+    if (c == u'\u200D')
+        return Part::Zwj;
+    if ((c >= u'\u0DE6' && c <= u'\u0DEF') || c == u'\u0DF4')
+        return Part::Between; // Sinhala digits and the full stop
+    if (c >= u'\u0D80' && c <= u'\u0DFF')
+        return Part::Unassigned;
+    return Part::Between;
+}
+
+QString codePoints(const QString &text)
+{
+    QStringList points;
+    for (const QChar c : text)
+        points << u"U+%1"_s.arg(uint(c.unicode()), 4, 16, QChar(u'0')).toUpper();
+    return points.join(u' ');
+}
+
+// The legacy codes, readable in a row name or a message: non-ASCII codes as \xNN.
+QString describe(const QString &legacy)
+{
+    QString out;
+    for (const QChar c : legacy) {
+        if (c.unicode() >= 0x21 && c.unicode() < 0x7F)
+            out += c;
+        else
+            out += u"\\x"_s + QString::number(c.unicode(), 16).toUpper();
+    }
+    return out;
+}
+
+struct Reading
+{
+    int syllables = 0;
+    int between = 0; // characters outside Sinhala, standing between syllables
+    QString fault;
+};
+
+// Reads text as Sinhala syllables: a consonant, then any number of hal + ZWJ + consonant, then
+// an optional hal or one vowel sign, then an optional anusvara or visarga; or an independent
+// vowel with an optional anusvara or visarga. A sign, hal or ZWJ found anywhere else has no
+// letter to sit on, and a shaper draws it on a dotted circle or beside the wrong letter.
+Reading readSyllables(const QString &text)
+{
+    Reading reading;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const Part part = partAt(text, i);
+        if (part == Part::Between) {
+            ++reading.between;
+            ++i;
+            continue;
+        }
+        if (part == Part::Consonant) {
+            ++i;
+            while (partAt(text, i) == Part::Hal && partAt(text, i + 1) == Part::Zwj
+                   && partAt(text, i + 2) == Part::Consonant)
+                i += 3;
+            if (partAt(text, i) == Part::Hal || partAt(text, i) == Part::VowelSign)
+                ++i;
+        } else if (part == Part::IndependentVowel) {
+            ++i;
+        } else {
+            reading.fault
+                = u"code point %1 of %2 belongs to no syllable"_s.arg(i + 1).arg(codePoints(text));
+            return reading;
+        }
+        if (partAt(text, i) == Part::Mark)
+            ++i;
+        ++reading.syllables;
+    }
+    return reading;
+}
+
+} // namespace
+
+// Every caption of the catalogue reads as whole syllables, with nothing left in legacy codes.
+void tst_LegacySinhala::captionsAreWellFormed()
+{
     for (const kelora::LinkEntry &entry : kelora::linkCatalogue()) {
         const QString text = kelora::legacySinhalaToUnicode(entry.hoverText);
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text.at(i);
-            const bool allowed
-                = (c >= u'\u0D80' && c <= u'\u0DFF') || c == u'\u200D' || c == u' ' || c.isDigit();
-            QVERIFY2(allowed,
+        const Reading reading = readSyllables(text);
+        QVERIFY2(reading.fault.isEmpty(), qPrintable(entry.controlName + u": "_s + reading.fault));
+        for (const QChar c : text) {
+            const bool sinhala = (c >= u'\u0D80' && c <= u'\u0DFF') || c == u'\u200D';
+            QVERIFY2(sinhala || c == u' ' || c.isDigit(),
                      qPrintable(entry.controlName + u": code left unconverted in "_s + text));
-            if (isDependentSign(c)) {
-                const bool afterLetter
-                    = i > 0 && text.at(i - 1) >= u'\u0D80' && text.at(i - 1) <= u'\u0DFF';
-                QVERIFY2(afterLetter, qPrintable(entry.controlName + u": loose sign in "_s + text));
+        }
+    }
+}
+
+namespace {
+
+// What a consonant code draws besides its consonant.
+enum class BuiltIn { Nothing, Hal, AelaPilla, VowelSign };
+
+// Every code (or two-code sequence) of the face that stands for a consonant or a ready-made
+// cluster, separated by spaces.
+struct ConsonantCodes
+{
+    QStringView codes;
+    BuiltIn builtIn;
+};
+
+// clang-format off
+constexpr ConsonantCodes kConsonantCodes[] = {
+    {.codes = u"* , . : ; < > G I K L M N O P U V X Y [ c g h i j k l m n o p r u v y { | ~", .builtIn = BuiltIn::Nothing},
+    {.codes = u"\u00AE \u00D5 \u00D7 \u00D8", .builtIn = BuiltIn::Nothing},
+    {.codes = u"\u0084 \u0085 \u0086 \u0087 \u008A \u0093 \u00CB \u00F8", .builtIn = BuiltIn::Nothing},
+    {.codes = u"CI Cj JO CO `. `o `v `P `j `O Jo", .builtIn = BuiltIn::Nothing},
+    {.codes = u"\u00C4 \u00C9 \u00CA \u00D9 \u00DC \u00E2 \u00E5 \u00E8 \u00EC \u00ED \u00EF \u00F2 \u00FE", .builtIn = BuiltIn::Hal},
+    {.codes = u"\\ \u00DE \u0088", .builtIn = BuiltIn::AelaPilla},
+    {.codes = u"/ ? \u0082 \u0083 \u0089 \u008B \u008C \u009B \u00A2 \u00A3 \u00A5 \u00A7 \u00A8 \u00AA", .builtIn = BuiltIn::VowelSign},
+    {.codes = u"\u00AF \u00B0 \u00B1 \u00BF \u00C0 \u00C1 \u00C2 \u00C5 \u00C6 \u00C7 \u00C8 \u00CD \u00CE \u00D0", .builtIn = BuiltIn::VowelSign},
+    {.codes = u"\u00D1 \u00D2 \u00D3 \u00D4 \u00D6 \u00DA \u00DD \u00DF \u00E0 \u00E1 \u00E3 \u00E4 \u00E7 \u00E9", .builtIn = BuiltIn::VowelSign},
+    {.codes = u"\u00EA \u00EB \u00EE \u00F0 \u00F1 \u00F3 \u00F4 \u00F5 \u00F6 \u00F7 \u00F9 \u00FA \u00FB \u00FC \u00FD \u00FF", .builtIn = BuiltIn::VowelSign},
+};
+// clang-format on
+
+enum class Kombuva { None, Single, Double };
+
+constexpr struct
+{
+    QStringView legacy;
+    Kombuva kombuva;
+} kKombuvaForms[] = {
+    {.legacy = u"", .kombuva = Kombuva::None},
+    {.legacy = u"f", .kombuva = Kombuva::Single},
+    {.legacy = u"ff", .kombuva = Kombuva::Double},
+};
+
+// Typed right after the consonant: yansaya, rakaransaya and the repaya forms typed after it.
+constexpr QStringView kClusterForms[] = {u"", u"H", u"%", u"_", u"H_", u"\u009C"};
+
+// What is typed after the cluster.
+enum class Follower { Nothing, AelaPilla, AelaPillaHal, Hal, Gayanukitta, OtherSign, Mark };
+
+// clang-format off
+constexpr struct
+{
+    QStringView legacy;
+    Follower follower;
+} kFollowers[] = {
+    {.legacy = u"", .follower = Follower::Nothing},
+    {.legacy = u"d", .follower = Follower::AelaPilla},
+    {.legacy = u"da", .follower = Follower::AelaPillaHal},
+    {.legacy = u"a", .follower = Follower::Hal},
+    {.legacy = u"!", .follower = Follower::Gayanukitta},
+    {.legacy = u"e", .follower = Follower::OtherSign},
+    {.legacy = u"E", .follower = Follower::OtherSign},
+    {.legacy = u"s", .follower = Follower::OtherSign},
+    {.legacy = u"S", .follower = Follower::OtherSign},
+    {.legacy = u"q", .follower = Follower::OtherSign},
+    {.legacy = u"Q", .follower = Follower::OtherSign},
+    {.legacy = u"D", .follower = Follower::OtherSign},
+    {.legacy = u"DD", .follower = Follower::OtherSign},
+    {.legacy = u"!!", .follower = Follower::OtherSign},
+    {.legacy = u"x", .follower = Follower::Mark},
+    {.legacy = u"#", .follower = Follower::Mark},
+    {.legacy = u"\u00BD", .follower = Follower::Mark},
+};
+// clang-format on
+
+// Why a generated input is no Sinhala syllable, or empty when it is one. A syllable carries at
+// most one vowel sign or hal, and the kombuva forms combine with nothing but the signs that
+// complete them: ෙ with ා (ො), ා + ් (ෝ), ් (ේ) or ෟ (ෞ); ෛ with nothing.
+QString notASyllable(Kombuva kombuva, BuiltIn builtIn, Follower follower)
+{
+    const bool signFollows = follower != Follower::Nothing && follower != Follower::Mark;
+    switch (kombuva) {
+    case Kombuva::None:
+        if (builtIn != BuiltIn::Nothing && signFollows)
+            return u"a second sign after the one the letter draws"_s;
+        if (follower == Follower::AelaPillaHal)
+            return u"aela-pilla + hal are one sign only under a kombuva"_s;
+        return {};
+    case Kombuva::Double:
+        if (builtIn != BuiltIn::Nothing || signFollows)
+            return u"the double kombuva takes no further sign"_s;
+        return {};
+    case Kombuva::Single:
+        break;
+    }
+    switch (builtIn) {
+    case BuiltIn::VowelSign:
+        return u"a kombuva over a letter that draws its own vowel sign"_s;
+    case BuiltIn::Hal:
+        if (signFollows)
+            return u"kombuva + hal is already ේ"_s;
+        return {};
+    case BuiltIn::AelaPilla:
+        if (signFollows && follower != Follower::Hal)
+            return u"kombuva + aela-pilla is already ො"_s;
+        return {};
+    case BuiltIn::Nothing:
+        if (follower == Follower::OtherSign)
+            return u"the kombuva combines with no such sign"_s;
+        return {};
+    }
+    return {};
+}
+
+} // namespace
+
+// One row per consonant code of the face; each row converts that code under every kombuva form,
+// with every cluster form and every sign after it. Each input that is a syllable must convert
+// to exactly one well-formed syllable.
+void tst_LegacySinhala::syllablesConvertWhole_data()
+{
+    QTest::addColumn<QString>("consonant");
+    QTest::addColumn<int>("builtIn");
+
+    for (const ConsonantCodes &group : kConsonantCodes) {
+        for (const QStringView code : group.codes.split(u' ')) {
+            QTest::addRow("%s", qPrintable(describe(code.toString())))
+                << code.toString() << int(group.builtIn);
+        }
+    }
+}
+
+void tst_LegacySinhala::syllablesConvertWhole()
+{
+    QFETCH(QString, consonant);
+    QFETCH(int, builtIn);
+
+    QStringList faults;
+    int checked = 0;
+    for (const auto &kombuva : kKombuvaForms) {
+        // Under a kombuva the face's වි (õ) can only be the common tables' ව්.
+        const BuiltIn drawn = kombuva.kombuva == Kombuva::Single && consonant == u"\u00F5"_s
+            ? BuiltIn::Hal
+            : BuiltIn(builtIn);
+        for (const QStringView cluster : kClusterForms) {
+            for (const auto &follower : kFollowers) {
+                if (!notASyllable(kombuva.kombuva, drawn, follower.follower).isEmpty())
+                    continue;
+                const QString legacy
+                    = u"%1%2%3%4"_s.arg(kombuva.legacy, consonant, cluster, follower.legacy);
+                const QString text = kelora::legacySinhalaToUnicode(legacy);
+                const Reading reading = readSyllables(text);
+                ++checked;
+                if (!reading.fault.isEmpty())
+                    faults << describe(legacy) + u": "_s + reading.fault;
+                else if (reading.syllables != 1 || reading.between != 0)
+                    faults << describe(legacy) + u": not one syllable: "_s + codePoints(text);
             }
         }
     }
+    QVERIFY(checked > 0);
+    // The first few faults say enough; a long list would only be cut short.
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(u"%1 of %2 inputs, among them:\n"_s.arg(faults.size()).arg(checked)
+                        + faults.first(std::min<qsizetype>(faults.size(), 8)).join(u'\n')));
 }
 
 QTEST_MAIN(tst_LegacySinhala)
