@@ -10,7 +10,7 @@ using K = ControlKind;
 using L = QLatin1StringView;
 
 // clang-format off
-const ControlSpec kControls[] = {
+constexpr ControlSpec kControls[] = {
     {.name = L("Command1"), .controlId = 1, .kind = K::PictureButton, .left = 120, .top = 120, .width = 2535, .height = 615, .picture = L("about.Command1.picture"), .secondPicture = L("about.Command1.second-picture"), .tabIndex = 0},
     {.name = L("Image5"), .controlId = 2, .kind = K::Image, .left = 2160, .top = 3600, .width = 2805, .height = 720, .picture = L("about.Image5.picture")},
     {.name = L("Image1"), .controlId = 3, .kind = K::Image, .left = 2040, .top = 240, .width = 3000, .height = 3045, .picture = L("about.Image1.picture")},

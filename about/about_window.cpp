@@ -17,19 +17,20 @@ void backClick(Form &about, Control *)
     environment.Show(WindowId::Frmkel);
 }
 
-Handler handlerFor(const ControlSpec *control, Event event)
-{
-    if (control && control->name == QLatin1StringView("Command1") && event == Event::Click)
-        return backClick;
-    return nullptr;
-}
+// clang-format off
+constexpr Binding kBindings[] = {
+    {.control = QLatin1StringView("Command1"), .event = Event::Click, .handler = backClick},
+};
+// clang-format on
 
 } // namespace
 
 const WindowDefinition &aboutWindow()
 {
-    static const WindowDefinition definition{WindowId::Form2, aboutSpec(), handlerFor,
-                                             aboutAccessibleText};
+    static const WindowDefinition definition{.id = WindowId::Form2,
+                                             .spec = aboutSpec(),
+                                             .bindings = kBindings,
+                                             .accessibleTextFor = aboutAccessibleText};
     return definition;
 }
 

@@ -22,7 +22,7 @@ std::jthread startProgram()
     QApplication::setQuitOnLastWindowClosed(false);
     try {
         QApplication::setWindowIcon(
-            QIcon(QPixmap::fromImage(picture(QLatin1StringView("program.icon")))));
+            QIcon(QPixmap::fromImage(Pictures().picture(QLatin1StringView("program.icon")))));
     } catch (const RuntimeError &) {
         // The windows carry their own icons; the program's is only a default.
     }

@@ -9,6 +9,7 @@
 #include "splash/splash_window.h"
 
 #include <QCoreApplication>
+#include <memory>
 #include <new>
 
 namespace kelora {
@@ -33,11 +34,13 @@ WindowManager::~WindowManager()
 
 Form &WindowManager::Get(WindowId id)
 {
+    if (m_ended)
+        throw ProgramEnded(); // nothing loads once the program has ended
     Slot &s = slot(id);
     if (!s.form) {
         std::unique_ptr<Form> form;
         try {
-            form = std::make_unique<Form>(*m_definitions[size_t(id)], *this);
+            form = Form::load(*m_definitions[size_t(id)], *this);
         } catch (const std::bad_alloc &) {
             throw RuntimeError(ErrorNumber::OutOfMemory, QStringLiteral("Out of memory"));
         }
@@ -66,24 +69,35 @@ void WindowManager::discard(WindowId id)
     form->deleteLater();
 }
 
+// Unloading the last window ends the program; the handler that unloaded it returns as usual,
+// and nothing of the program runs after it.
 void WindowManager::Unload(WindowId id)
 {
     if (!slot(id).form)
         return;
     discard(id);
     if (!anyLoaded())
-        End();
+        endProgram();
 }
 
 void WindowManager::End()
 {
+    endProgram();
+    // The rest of the running handler is skipped: Form::guarded, the one place that runs
+    // handlers, stops here quietly.
+    throw ProgramEnded();
+}
+
+void WindowManager::endProgram()
+{
+    if (m_ended)
+        return;
     m_ended = true;
     for (WindowId id : kAllWindows) {
         if (slot(id).form)
             discard(id);
     }
     m_platform.exit(0);
-    throw ProgramEnded();
 }
 
 void WindowManager::closeRequested(WindowId id)

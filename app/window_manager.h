@@ -17,6 +17,7 @@ class WindowManager final : public Environment
 public:
     using Definitions = std::array<const WindowDefinition *, 3>; // indexed by WindowId
 
+    // A program of the given windows (the exerciser wraps the program's own to watch them).
     WindowManager(Platform &platform, Definitions definitions);
     // The program's own three windows.
     explicit WindowManager(Platform &platform);
@@ -26,6 +27,9 @@ public:
     void Show(WindowId id) override;
     void Hide(WindowId id) override;
     void Unload(WindowId id) override;
+    // Ends the program: every window is unloaded and the event loop left; the running handler
+    // stops here. Unloading the last window ends the program as well, without stopping the
+    // handler, which has nothing left to do.
     [[noreturn]] void End() override;
 
     // Loads the start-up window and runs the event loop; returns the exit status.
@@ -37,7 +41,6 @@ public:
 
     // The live window, or null when it is not loaded (does not load it).
     Form *find(WindowId id) const;
-    bool hasEnded() const { return m_ended; }
 
 private:
     struct Slot
@@ -48,6 +51,7 @@ private:
     const Slot &slot(WindowId id) const { return m_slots[size_t(id)]; }
     bool anyLoaded() const;
     void discard(WindowId id);
+    void endProgram();
 
     Platform &m_platform;
     Definitions m_definitions;

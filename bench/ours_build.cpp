@@ -66,10 +66,9 @@ qint64 decode(const std::vector<const PictureAsset *> &files, QSize window = {})
 
 qint64 buildPortal(WindowManager &environment)
 {
-    clearPictureCache();
     QElapsedTimer clock;
     clock.start();
-    auto portal = std::make_unique<Form>(portalWindow(), environment);
+    const std::unique_ptr<Form> portal = Form::load(portalWindow(), environment);
     const qint64 elapsed = clock.nsecsElapsed();
     if (portal->controls().size() != 67) {
         std::fprintf(stderr, "the portal window has %zu controls\n", portal->controls().size());
@@ -93,7 +92,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const QSize window = Form(portalWindow(), windows).size();
+    const QSize window = Form::load(portalWindow(), windows)->size();
     decode(files);
     decode(files, window);
     buildPortal(windows);

@@ -5,25 +5,18 @@
 #include <QGuiApplication>
 #include <QHash>
 
-#include <vector>
-
 namespace kelora {
 
 namespace {
 
 // Metric-compatible or look-alike faces from Debian's fonts-liberation for the stored faces.
-std::vector<FaceSubstitute> &substitutes()
-{
-    static std::vector<FaceSubstitute> table{
-        {.face = QLatin1StringView("MS Sans Serif"),
-         .family = QLatin1StringView("Liberation Sans")},
-        {.face = QLatin1StringView("Arial"), .family = QLatin1StringView("Liberation Sans")},
-        {.face = QLatin1StringView("Britannic Bold"),
-         .family = QLatin1StringView("Liberation Sans Narrow"),
-         .weight = 700},
-    };
-    return table;
-}
+// clang-format off
+constexpr FaceSubstitute kCommonSubstitutes[] = {
+    {.face = QLatin1StringView("MS Sans Serif"), .family = QLatin1StringView("Liberation Sans")},
+    {.face = QLatin1StringView("Arial"), .family = QLatin1StringView("Liberation Sans")},
+    {.face = QLatin1StringView("Britannic Bold"), .family = QLatin1StringView("Liberation Sans Narrow"), .weight = 700},
+};
+// clang-format on
 
 // Whether a face is really installed, not merely matched by fontconfig: looked up in the
 // installed families (QFontDatabase::hasFamily would first run fontconfig's substitution rules
@@ -47,26 +40,24 @@ bool isInstalled(QLatin1StringView face)
     return *it;
 }
 
-const FaceSubstitute *substituteFor(QLatin1StringView face)
+const FaceSubstitute *substituteFor(QLatin1StringView face, std::span<const FaceSubstitute> window)
 {
     if (isInstalled(face))
         return nullptr;
-    const auto &table = substitutes();
-    for (auto it = table.rbegin(); it != table.rend(); ++it) {
-        if (it->face == face)
-            return &*it;
+    for (const std::span<const FaceSubstitute> table :
+         {window, std::span<const FaceSubstitute>(kCommonSubstitutes)}) {
+        for (const FaceSubstitute &substitute : table) {
+            if (substitute.face == face)
+                return &substitute;
+        }
     }
     return nullptr;
 }
 
 } // namespace
 
-void registerFaceSubstitute(const FaceSubstitute &substitute)
-{
-    substitutes().push_back(substitute);
-}
-
-PaintedText paintedText(const FontSpec &spec, const QString &codes)
+PaintedText paintedText(const FontSpec &spec, const QString &codes,
+                        std::span<const FaceSubstitute> window)
 {
     QFont font(QString(spec.face));
     font.setPixelSize(spec.pixelSize());
@@ -75,7 +66,7 @@ PaintedText paintedText(const FontSpec &spec, const QString &codes)
     font.setUnderline(spec.underline);
     font.setStrikeOut(spec.strikeout);
     QString text = codes;
-    if (const FaceSubstitute *substitute = substituteFor(spec.face)) {
+    if (const FaceSubstitute *substitute = substituteFor(spec.face, window)) {
         font.setFamily(QString(substitute->family));
         if (substitute->weight != 0)
             font.setWeight(QFont::Weight(substitute->weight));

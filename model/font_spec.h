@@ -5,6 +5,7 @@
 #include <QLatin1StringView>
 #include <QString>
 #include <cstdint>
+#include <span>
 #include <thread>
 
 namespace kelora {
@@ -44,13 +45,12 @@ struct FaceSubstitute
     QString (*convert)(const QString &) = nullptr;
 };
 
-// Registers a substitute that needs a conversion (the legacy Sinhala face is registered by the
-// portal window, which owns the conversion). Later registrations for a face win.
-void registerFaceSubstitute(const FaceSubstitute &substitute);
-
 // The font and text to paint `codes` in. Chosen by pixel size so a text fits alike on every
-// screen; a face that is not installed is replaced by its substitute.
-PaintedText paintedText(const FontSpec &spec, const QString &codes);
+// screen; a face that is not installed is replaced by its substitute: one of `window`'s own
+// (a window that owns a conversion for its legacy face brings it), else one of the common
+// faces' look-alikes.
+PaintedText paintedText(const FontSpec &spec, const QString &codes,
+                        std::span<const FaceSubstitute> window = {});
 
 // The same font without a text.
 QFont fontFor(const FontSpec &spec);

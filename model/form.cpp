@@ -42,6 +42,13 @@ bool takesPointer(const Control &control)
 
 } // namespace
 
+std::unique_ptr<Form> Form::load(const WindowDefinition &definition, Environment &environment)
+{
+    std::unique_ptr<Form> form(new Form(definition, environment));
+    form->build();
+    return form;
+}
+
 Form::Form(const WindowDefinition &definition, Environment &environment)
     : QWidget(nullptr,
               Qt::Window | Qt::FramelessWindowHint
@@ -57,18 +64,36 @@ Form::Form(const WindowDefinition &definition, Environment &environment)
     setFixedSize(clientPixels(spec));
     setMouseTracking(true);
     setCursor(cursorFor(spec.mousePointer));
+}
+
+// The child widgets refer to their controls, which go with this object's members, before
+// QWidget's destructor would delete the children; so the children go first.
+Form::~Form()
+{
+    const QObjectList children = this->children();
+    qDeleteAll(children);
+}
+
+void Form::build()
+{
+    const WindowSpec &spec = m_definition.spec;
+    bindHandlers();
     if (!spec.icon.isEmpty())
-        setWindowIcon(QIcon(QPixmap::fromImage(picture(spec.icon))));
+        setWindowIcon(QIcon(QPixmap::fromImage(m_pictures.picture(spec.icon))));
     if (!spec.picture.isEmpty()) {
         // Only the part of the background that the client area shows is decoded and kept.
-        m_background = picture(spec.picture, QRect(QPoint(0, 0), size()));
+        m_background = m_pictures.picture(spec.picture, QRect(QPoint(0, 0), size()));
     }
-
-    // Handlers are a fixed function of (control, event), so each is looked up once here.
-    for (std::size_t event = 0; event < kEventCount; ++event)
-        m_windowHandlers[event] = definition.handlerFor(nullptr, Event(event));
     for (const ControlSpec &child : spec.children)
         buildControl(child);
+
+    // Handlers are a fixed function of (control, event), so each is looked up once here.
+    for (Control &control : m_controls) {
+        for (const Binding &binding : m_definition.bindings) {
+            if (binding.control == control.name())
+                control.m_handlers[std::size_t(binding.event)] = binding.handler;
+        }
+    }
 
     // Tab order: controls with a tab index, lowest first; only visible buttons and boxes
     // take the focus, which Qt's focus chain skips by itself when they are hidden.
@@ -82,13 +107,26 @@ Form::Form(const WindowDefinition &definition, Environment &environment)
         QWidget::setTabOrder(tabbed[i - 1]->widget(), tabbed[i]->widget());
 }
 
-Form::~Form() = default;
+// A binding that names no control of the description is a fault of the window's definition,
+// which would leave an event silently unhandled; the window does not load.
+void Form::bindHandlers()
+{
+    const std::span<const ControlSpec> children = spec().children;
+    for (const Binding &binding : m_definition.bindings) {
+        if (binding.control.isEmpty()) {
+            m_windowHandlers[std::size_t(binding.event)] = binding.handler;
+        } else if (std::ranges::none_of(children, [&](const ControlSpec &child) {
+                       return child.name == binding.control;
+                   })) {
+            throw RuntimeError(ErrorNumber::ControlNotFound,
+                               QStringLiteral("Control '%1' not found").arg(binding.control));
+        }
+    }
+}
 
 void Form::buildControl(const ControlSpec &spec)
 {
     Control &control = m_controls.emplace_back(*this, spec);
-    for (std::size_t event = 0; event < kEventCount; ++event)
-        control.m_handlers[event] = m_definition.handlerFor(&spec, Event(event));
     switch (spec.kind) {
     case ControlKind::PictureButton: {
         auto *button = new PictureButton(control, this);
@@ -115,7 +153,7 @@ void Form::buildControl(const ControlSpec &spec)
     }
     case ControlKind::Image:
         if (!spec.picture.isEmpty())
-            control.m_picture = picture(spec.picture); // a bad picture fails the load, not a paint
+            control.m_picture = m_pictures.picture(spec.picture); // fails the load, not a paint
         break;
     default:
         break;
@@ -155,7 +193,8 @@ Control &Form::control(QStringView name, int index)
         if (control.name() == name && control.spec().index == index)
             return control;
     }
-    throw RuntimeError(730, QStringLiteral("Control '%1' not found").arg(name));
+    throw RuntimeError(ErrorNumber::ControlNotFound,
+                       QStringLiteral("Control '%1' not found").arg(name));
 }
 
 Control &Form::control(int controlId, int index)
@@ -164,7 +203,8 @@ Control &Form::control(int controlId, int index)
         if (control.spec().controlId == controlId && control.spec().index == index)
             return control;
     }
-    throw RuntimeError(730, QStringLiteral("Control %1 not found").arg(controlId));
+    throw RuntimeError(ErrorNumber::ControlNotFound,
+                       QStringLiteral("Control %1 not found").arg(controlId));
 }
 
 int Form::windowStateValue() const
@@ -222,9 +262,9 @@ void Form::dispatch(Control *source, Event event)
         guarded([&] { handler(*this, source); });
 }
 
-void Form::fire(QStringView timerName)
+PaintedText Form::paintedText(const ControlSpec &control, const QString &codes) const
 {
-    dispatch(&control(timerName), Event::Timer);
+    return kelora::paintedText(fontOf(control, spec()), codes, m_definition.faceSubstitutes);
 }
 
 Control *Form::windowlessAt(QPoint pos)
@@ -300,7 +340,7 @@ void Form::paintControl(QPainter &painter, const Control &control)
     case ControlKind::Label: {
         if (isOpaque(spec))
             painter.fillRect(r, backColorOf(spec).resolve());
-        const PaintedText text = paintedText(fontOf(spec, this->spec()), control.caption());
+        const PaintedText text = paintedText(spec, control.caption());
         painter.save();
         painter.setClipRect(r);
         painter.setFont(text.font);

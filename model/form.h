@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/control.h"
+#include "model/pictures.h"
 #include "model/window_definition.h"
 
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
 
 namespace kelora {
 
@@ -22,9 +24,10 @@ class Form : public QWidget
     Q_OBJECT
 
 public:
-    // Builds every control of the description; the window stays hidden and its timers stopped
-    // until start(). Throws RuntimeError when a picture cannot be decoded.
-    Form(const WindowDefinition &definition, Environment &environment);
+    // Builds the window and every control of the description; the window stays hidden and its
+    // timers stopped until start(). Throws RuntimeError when a picture cannot be decoded, and
+    // when the definition binds a handler to a control the description does not have.
+    static std::unique_ptr<Form> load(const WindowDefinition &definition, Environment &environment);
     ~Form() override;
 
     const WindowDefinition &definition() const { return m_definition; }
@@ -38,10 +41,17 @@ public:
     void shutDown();
     bool isShutDown() const { return m_shutDown; }
 
-    // Controls in description order; by name (and array index), or by control id.
+    // Controls in description order; by their place in the description (see placeOf()), by
+    // name (and array index), or by control id.
     std::deque<Control> &controls() { return m_controls; }
+    Control &at(std::size_t place) { return m_controls[place]; }
     Control &control(QStringView name, int index = -1);
     Control &control(int controlId, int index = -1);
+
+    // The pictures this window has decoded; they go with the window.
+    Pictures &pictures() { return m_pictures; }
+    // The font and text to paint a control's caption in, with the window's own substitutes.
+    PaintedText paintedText(const ControlSpec &control, const QString &codes) const;
 
     // Window properties.
     QString caption() const { return windowTitle(); }
@@ -53,10 +63,8 @@ public:
     // Shows the window and brings it to the front; a minimised window stays minimised.
     void showWindow();
 
-    // Runs the handler bound to (source, event) as the event would; tests use it to fire
-    // timer ticks directly.
+    // Runs the handler bound to (source, event) as the event would.
     void dispatch(Control *source, Event event);
-    void fire(QStringView timerName);
 
     // The control that takes a pointer event at a client pixel: windowed controls first, then
     // visible labels and images in description order; null for the window itself.
@@ -83,6 +91,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    Form(const WindowDefinition &definition, Environment &environment);
+    void build();
+    void bindHandlers();
     void buildControl(const ControlSpec &spec);
     void paintControl(QPainter &painter, const Control &control);
     Control *windowlessAt(QPoint pos);
@@ -91,6 +102,7 @@ private:
 
     const WindowDefinition &m_definition;
     Environment &m_environment;
+    Pictures m_pictures;
     std::deque<Control> m_controls;
     QImage m_background;
     Control *m_captured = nullptr; // the windowless control pressed while the button is held

@@ -4,7 +4,6 @@
 // minimise images, nor read the date, the time or the credit line.
 #include "model/form_accessible.h"
 
-#include "model/font_spec.h"
 #include "model/form.h"
 
 #include <QAccessible>

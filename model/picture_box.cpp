@@ -2,6 +2,7 @@
 #include "model/picture_box.h"
 
 #include "model/control.h"
+#include "model/form.h"
 #include "model/pictures.h"
 
 #include <QPaintEvent>
@@ -16,7 +17,7 @@ PictureBox::PictureBox(Control &control, QWidget *parent) : QWidget(parent), m_c
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (!spec.picture.isEmpty())
-        m_picture = picture(spec.picture);
+        m_picture = control.form().pictures().picture(spec.picture);
     setGeometry(control.pixelRect());
     setVisible(control.isVisible());
 }

@@ -68,9 +68,9 @@ PictureButton::PictureButton(Control &control, QWidget *parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (!spec.picture.isEmpty())
-        m_picture = picture(spec.picture);
+        m_picture = control.form().pictures().picture(spec.picture);
     if (!spec.secondPicture.isEmpty())
-        m_secondPicture = picture(spec.secondPicture);
+        m_secondPicture = control.form().pictures().picture(spec.secondPicture);
     setGeometry(control.pixelRect());
 }
 
@@ -106,8 +106,7 @@ void PictureButton::paintEvent(QPaintEvent *)
 void PictureButton::paintCaption(QPainter &painter, const QRect &face)
 {
     const Form &form = m_control.form();
-    const PaintedText text
-        = paintedText(fontOf(m_control.spec(), form.spec()), m_control.caption());
+    const PaintedText text = form.paintedText(m_control.spec(), m_control.caption());
     painter.save();
     painter.setClipRect(face);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -1,4 +1,4 @@
-// Decoding of the embedded pictures, once per file (or per part of a file).
+// Decoding of the embedded pictures, once per file (or per part of a file) and window.
 #include "model/pictures.h"
 
 #include "assets/asset_catalogue.h"
@@ -11,12 +11,6 @@
 namespace kelora {
 
 namespace {
-
-QHash<QString, QImage> &cache()
-{
-    static QHash<QString, QImage> decoded;
-    return decoded;
-}
 
 const PictureAsset &assetFor(QLatin1StringView assetId)
 {
@@ -53,9 +47,17 @@ QImage decode(const PictureAsset &asset, QLatin1StringView assetId, const QRect 
                                                          : QImage::Format_RGB32);
 }
 
-// The part of `asset` inside `shown`, from the cache or decoded into it.
-QImage pictureOf(const PictureAsset &asset, QLatin1StringView assetId, const QRect &shown)
+} // namespace
+
+QImage Pictures::picture(QLatin1StringView assetId)
 {
+    const PictureAsset &asset = assetFor(assetId);
+    return picture(assetId, QRect(0, 0, asset.width, asset.height));
+}
+
+QImage Pictures::picture(QLatin1StringView assetId, const QRect &shown)
+{
+    const PictureAsset &asset = assetFor(assetId);
     const QRect part = shown.intersected(QRect(0, 0, asset.width, asset.height));
     QString key(asset.resource);
     if (part.size() != QSize(asset.width, asset.height))
@@ -64,30 +66,10 @@ QImage pictureOf(const PictureAsset &asset, QLatin1StringView assetId, const QRe
                    .arg(part.y())
                    .arg(part.width())
                    .arg(part.height());
-    auto it = cache().constFind(key);
-    if (it != cache().constEnd())
+    auto it = m_decoded.constFind(key);
+    if (it != m_decoded.constEnd())
         return *it;
-    if (part.isEmpty())
-        return cache().insert(key, QImage()).value();
-    return cache().insert(key, decode(asset, assetId, part)).value();
-}
-
-} // namespace
-
-QImage picture(QLatin1StringView assetId)
-{
-    const PictureAsset &asset = assetFor(assetId);
-    return pictureOf(asset, assetId, QRect(0, 0, asset.width, asset.height));
-}
-
-QImage picture(QLatin1StringView assetId, const QRect &shown)
-{
-    return pictureOf(assetFor(assetId), assetId, shown);
-}
-
-void clearPictureCache()
-{
-    cache().clear();
+    return m_decoded.insert(key, part.isEmpty() ? QImage() : decode(asset, assetId, part)).value();
 }
 
 } // namespace kelora

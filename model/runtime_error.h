@@ -23,6 +23,7 @@ namespace ErrorNumber {
 inline constexpr int OutOfMemory = 7;
 inline constexpr int FileNotFound = 53;
 inline constexpr int InvalidPicture = 481;
+inline constexpr int ControlNotFound = 730;
 } // namespace ErrorNumber
 
 // Thrown by End so that nothing of the running handler runs after it.

@@ -1,12 +1,16 @@
-// A window of the program: its description and the handlers bound to its controls' events.
+// A window of the program: its description, the handlers bound to its controls' events and
+// what else the window brings with it.
 #pragma once
 
+#include "model/font_spec.h"
 #include "model/window_id.h"
 #include "model/window_spec.h"
 
-#include <cstddef>
-
+#include <QLatin1StringView>
 #include <QString>
+
+#include <cstddef>
+#include <span>
 
 namespace kelora {
 
@@ -19,6 +23,15 @@ inline constexpr std::size_t kEventCount = 3;
 // `source` is the control that raised the event, or null for the window itself.
 using Handler = void (*)(Form &form, Control *source);
 
+// One handler bound to one event of the controls named `control`, or of the window itself
+// when `control` is empty. Every event without a binding is raised and ignored.
+struct Binding
+{
+    QLatin1StringView control;
+    Event event;
+    Handler handler;
+};
+
 // What assistive technology reads for a control: a short name and a longer description.
 struct AccessibleText
 {
@@ -30,12 +43,14 @@ struct WindowDefinition
 {
     WindowId id;
     const WindowSpec &spec;
-    // The handler of (control, event), or null when the event is raised and ignored.
-    // `control` is null for the window's own events.
-    Handler (*handlerFor)(const ControlSpec *control, Event event);
+    // Checked when the window loads: a binding that names no control of the description fails
+    // the load.
+    std::span<const Binding> bindings;
     // The accessible name and description of a control (empty when it has none), or null when
     // the window names none of its controls.
     AccessibleText (*accessibleTextFor)(const ControlSpec &control) = nullptr;
+    // Faces of the description that the window knows a substitute for.
+    std::span<const FaceSubstitute> faceSubstitutes = {};
 };
 
 } // namespace kelora

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace kelora {
 
@@ -86,6 +87,18 @@ ColorSpec backColorOf(const WindowSpec &window);
 const FontSpec &fontOf(const WindowSpec &window);
 bool isOpaque(const ControlSpec &control);
 const FontSpec &fontOf(const ControlSpec &control, const WindowSpec &window);
+
+// The place of the control `name` in a description's children, worked out when the program is
+// built, so that a handler reaches its controls without looking them up by name at run time. A
+// name that no control of the description has does not compile.
+consteval std::size_t placeOf(std::span<const ControlSpec> children, std::string_view name)
+{
+    for (std::size_t place = 0; place < children.size(); ++place) {
+        if (std::string_view(children[place].name.data(), children[place].name.size()) == name)
+            return place;
+    }
+    throw "no control of that name in the description";
+}
 
 // Twips per unit of a scale mode.
 constexpr double twipsPerUnit(ScaleMode mode)

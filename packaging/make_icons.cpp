@@ -27,7 +27,8 @@ int main(int argc, char *argv[])
 
     QImage icon;
     try {
-        icon = kelora::picture(QLatin1StringView("program.icon"))
+        icon = kelora::Pictures()
+                   .picture(QLatin1StringView("program.icon"))
                    .convertToFormat(QImage::Format_ARGB32);
     } catch (const kelora::RuntimeError &error) {
         std::fprintf(stderr, "kelora-icons: %s\n", qPrintable(error.description));

@@ -4,6 +4,7 @@
 #include "model/environment.h"
 #include "model/form.h"
 #include "model/platform.h"
+#include "portal/portal_spec.h"
 #include "portal/readout_text.h"
 
 namespace kelora {
@@ -15,23 +16,23 @@ void dateTimeTick(Form &portal, Control *)
     // it already has repaints nothing, so most ticks change nothing on the screen.
     Platform &platform = portal.environment().platform();
     const QLocale locale;
-    portal.control(u"Label2").setCaption(readoutDate(locale, platform.now().date()));
-    portal.control(u"Label3").setCaption(readoutTime(locale, platform.now().time()));
+    portal.at(Frmkel::Label2).setCaption(readoutDate(locale, platform.now().date()));
+    portal.at(Frmkel::Label3).setCaption(readoutTime(locale, platform.now().time()));
 }
 
 void showEmblem(Form &portal, Control *)
 {
-    portal.control(u"Image1").setVisible(true);
+    portal.at(Frmkel::Image1).setVisible(true);
 }
 
 void hideEmblem(Form &portal, Control *)
 {
-    portal.control(u"Image1").setVisible(false);
+    portal.at(Frmkel::Image1).setVisible(false);
 }
 
 void creditLineStep(Form &portal, Control *)
 {
-    Control &line = portal.control(u"Label1");
+    Control &line = portal.at(Frmkel::Label1);
     const float width = line.width();
     if (line.left() <= -width) {
         // The line starts again far to the right: at the splash window's outer width in twips,

@@ -9,23 +9,23 @@ namespace {
 using K = ControlKind;
 using L = QLatin1StringView;
 
-constexpr FontSpec kPalingu(std::uint32_t size, bool italic = false)
+constexpr FontSpec palinguFont(std::uint32_t size, bool italic = false)
 {
     return {.face = L("Mg-Palingu Bold"), .size = size, .italic = italic};
 }
 
-constexpr FontSpec kWindowFont = kPalingu(277500);
-constexpr FontSpec kFontA = kPalingu(217500);
-constexpr FontSpec kFontB = kPalingu(157500);
-constexpr FontSpec kFontC = kPalingu(202500);
-constexpr FontSpec kFontD = kPalingu(217500, true);
-constexpr FontSpec kFontE = kPalingu(120000);
+constexpr FontSpec kWindowFont = palinguFont(277500);
+constexpr FontSpec kFontA = palinguFont(217500);
+constexpr FontSpec kFontB = palinguFont(157500);
+constexpr FontSpec kFontC = palinguFont(202500);
+constexpr FontSpec kFontD = palinguFont(217500, true);
+constexpr FontSpec kFontE = palinguFont(120000);
 constexpr FontSpec kFontF{.face = L("Arial"), .size = 120000};
 constexpr FontSpec kFontG{.face = L("Arial"), .size = 142500, .weight = 700};
 constexpr FontSpec kFontH{.face = L("Britannic Bold"), .size = 112500};
 
 // clang-format off
-const ControlSpec kControls[] = {
+constexpr ControlSpec kControls[] = {
     {.name = L("Timer5"), .controlId = 1, .kind = K::Timer, .interval = 1000},
     {.name = L("Timer4"), .controlId = 2, .kind = K::Timer, .interval = 100},
     {.name = L("Timer3"), .controlId = 3, .kind = K::Timer, .interval = 100},
@@ -114,6 +114,13 @@ const WindowSpec kPortal{
 };
 
 } // namespace
+
+namespace Frmkel {
+const std::size_t Label1 = placeOf(kControls, "Label1");
+const std::size_t Label2 = placeOf(kControls, "Label2");
+const std::size_t Label3 = placeOf(kControls, "Label3");
+const std::size_t Image1 = placeOf(kControls, "Image1");
+} // namespace Frmkel
 
 const WindowSpec &portalSpec()
 {

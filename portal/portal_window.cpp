@@ -2,7 +2,6 @@
 #include "portal/portal_window.h"
 
 #include "model/environment.h"
-#include "model/font_spec.h"
 #include "model/form.h"
 #include "portal/accessible_names.h"
 #include "portal/animations.h"
@@ -10,6 +9,9 @@
 #include "portal/link_catalogue.h"
 #include "portal/links.h"
 #include "portal/portal_spec.h"
+
+#include <algorithm>
+#include <array>
 
 namespace kelora {
 
@@ -40,58 +42,50 @@ void minimiseClick(Form &portal, Control *)
     window.setWindowStateValue(1);
 }
 
-struct Binding
-{
-    QLatin1StringView control;
-    Event event;
-    Handler handler;
-};
-
+// The window's own handlers; every link button's press and pointer move follow from the link
+// catalogue.
 // clang-format off
-constexpr Binding kBindings[] = {
-    {QLatin1StringView("Command43"), Event::Click, aboutClick},
-    {QLatin1StringView("Image4"), Event::Click, closeClick},
-    {QLatin1StringView("Image6"), Event::Click, minimiseClick},
-    {QLatin1StringView("Timer1"), Event::Timer, dateTimeTick},
-    {QLatin1StringView("Timer2"), Event::Timer, showEmblem},
-    {QLatin1StringView("Timer3"), Event::Timer, hideEmblem},
-    {QLatin1StringView("Timer5"), Event::Timer, creditLineStep},
+constexpr Binding kOwnBindings[] = {
+    {.control = QLatin1StringView(), .event = Event::MouseMove, .handler = clearCaptions},
+    {.control = QLatin1StringView("Command43"), .event = Event::Click, .handler = aboutClick},
+    {.control = QLatin1StringView("Image4"), .event = Event::Click, .handler = closeClick},
+    {.control = QLatin1StringView("Image6"), .event = Event::Click, .handler = minimiseClick},
+    {.control = QLatin1StringView("Timer1"), .event = Event::Timer, .handler = dateTimeTick},
+    {.control = QLatin1StringView("Timer2"), .event = Event::Timer, .handler = showEmblem},
+    {.control = QLatin1StringView("Timer3"), .event = Event::Timer, .handler = hideEmblem},
+    {.control = QLatin1StringView("Timer5"), .event = Event::Timer, .handler = creditLineStep},
 };
 // clang-format on
 
-Handler handlerFor(const ControlSpec *control, Event event)
-{
-    if (!control)
-        return event == Event::MouseMove ? clearCaptions : nullptr;
-    if (findLink(control->name)) {
-        if (event == Event::Click)
-            return linkClick;
-        if (event == Event::MouseMove)
-            return linkMouseMove;
-        return nullptr;
+// One press and one pointer-move handling serve all 46 link buttons; a button's row of the
+// catalogue makes the difference.
+constexpr auto kBindings = [] {
+    std::array<Binding, std::size(kOwnBindings) + 2 * std::size(kLinkCatalogue)> bindings{};
+    auto out = std::ranges::copy(kOwnBindings, bindings.begin()).out;
+    for (const LinkEntry &link : kLinkCatalogue) {
+        *out++ = {.control = link.controlName, .event = Event::Click, .handler = linkClick};
+        *out++ = {.control = link.controlName, .event = Event::MouseMove, .handler = linkMouseMove};
     }
-    for (const Binding &binding : kBindings) {
-        if (binding.control == control->name && binding.event == event)
-            return binding.handler;
-    }
-    return nullptr;
-}
+    return bindings;
+}();
+
+// Without the legacy display face the captions are painted as Unicode Sinhala.
+constexpr FaceSubstitute kFaceSubstitutes[] = {
+    {.face = QLatin1StringView("Mg-Palingu Bold"),
+     .family = QLatin1StringView("Noto Sans Sinhala"),
+     .weight = 700,
+     .convert = legacySinhalaToUnicode},
+};
 
 } // namespace
 
 const WindowDefinition &portalWindow()
 {
-    // Without the legacy display face the captions are painted as Unicode Sinhala.
-    static const bool registered = [] {
-        registerFaceSubstitute({.face = QLatin1StringView("Mg-Palingu Bold"),
-                                .family = QLatin1StringView("Noto Sans Sinhala"),
-                                .weight = 700,
-                                .convert = legacySinhalaToUnicode});
-        return true;
-    }();
-    Q_UNUSED(registered);
-    static const WindowDefinition definition{WindowId::Frmkel, portalSpec(), handlerFor,
-                                             portalAccessibleText};
+    static const WindowDefinition definition{.id = WindowId::Frmkel,
+                                             .spec = portalSpec(),
+                                             .bindings = kBindings,
+                                             .accessibleTextFor = portalAccessibleText,
+                                             .faceSubstitutes = kFaceSubstitutes};
     return definition;
 }
 

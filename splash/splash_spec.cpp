@@ -17,7 +17,7 @@ constexpr FontSpec kLoadingFont{
 constexpr FontSpec kBoxFont{.face = L("MS Sans Serif"), .size = 82500};
 
 // clang-format off
-const ControlSpec kControls[] = {
+constexpr ControlSpec kControls[] = {
     {.name = L("Timer4"), .controlId = 1, .kind = K::Timer, .interval = 3000},
     {.name = L("Timer1"), .controlId = 2, .kind = K::Timer, .interval = 30},
     {.name = L("Timer3"), .controlId = 3, .kind = K::Timer, .interval = 30},
@@ -45,6 +45,11 @@ const WindowSpec kSplash{
 };
 
 } // namespace
+
+namespace Form1 {
+const std::size_t Label1 = placeOf(kControls, "Label1");
+const std::size_t Picture2 = placeOf(kControls, "Picture2");
+} // namespace Form1
 
 const WindowSpec &splashSpec()
 {

@@ -14,19 +14,19 @@ namespace {
 // seconds it stays well inside the window.
 void progressTick(Form &splash, Control *)
 {
-    Control &bar = splash.control(u"Picture2");
+    Control &bar = splash.at(Form1::Picture2);
     bar.setVisible(true);
     bar.setWidth(bar.width() + 50.0f);
 }
 
 void showLoading(Form &splash, Control *)
 {
-    splash.control(u"Label1").setVisible(true);
+    splash.at(Form1::Label1).setVisible(true);
 }
 
 void hideLoading(Form &splash, Control *)
 {
-    splash.control(u"Label1").setVisible(false);
+    splash.at(Form1::Label1).setVisible(false);
 }
 
 // The hand-over. It unloads its own window last; nothing of this window runs after it.
@@ -37,26 +37,21 @@ void handOver(Form &splash, Control *)
     environment.Unload(WindowId::Form1);
 }
 
-Handler handlerFor(const ControlSpec *control, Event event)
-{
-    if (!control || event != Event::Timer)
-        return nullptr;
-    if (control->name == QLatin1StringView("Timer1"))
-        return progressTick;
-    if (control->name == QLatin1StringView("Timer2"))
-        return showLoading;
-    if (control->name == QLatin1StringView("Timer3"))
-        return hideLoading;
-    if (control->name == QLatin1StringView("Timer4"))
-        return handOver;
-    return nullptr;
-}
+// clang-format off
+constexpr Binding kBindings[] = {
+    {.control = QLatin1StringView("Timer1"), .event = Event::Timer, .handler = progressTick},
+    {.control = QLatin1StringView("Timer2"), .event = Event::Timer, .handler = showLoading},
+    {.control = QLatin1StringView("Timer3"), .event = Event::Timer, .handler = hideLoading},
+    {.control = QLatin1StringView("Timer4"), .event = Event::Timer, .handler = handOver},
+};
+// clang-format on
 
 } // namespace
 
 const WindowDefinition &splashWindow()
 {
-    static const WindowDefinition definition{WindowId::Form1, splashSpec(), handlerFor};
+    static const WindowDefinition definition{
+        .id = WindowId::Form1, .spec = splashSpec(), .bindings = kBindings};
     return definition;
 }
 

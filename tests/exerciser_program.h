@@ -15,6 +15,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace kelora {
 
@@ -62,6 +63,17 @@ public:
         return aboutWindow();
     }
 
+    // The handler the program's own definition binds to (source, event).
+    static Handler realHandler(WindowId id, const Control *source, Event event)
+    {
+        for (const Binding &binding : real(id).bindings) {
+            if (binding.event == event
+                && (source ? binding.control == source->name() : binding.control.isEmpty()))
+                return binding.handler;
+        }
+        return nullptr;
+    }
+
 private:
     static QString key(WindowId id, const Control *source, Event event)
     {
@@ -78,18 +90,16 @@ private:
         if (program) {
             const QString name = key(id, source, event);
             ++program->ran[name];
-            if (program->windows.hasEnded())
+            if (program->platform.hasEnded())
                 program->strayCalls << name + QStringLiteral(" after the end");
             else if (form.isShutDown() || program->windows.find(id) != &form)
                 program->strayCalls << name + QStringLiteral(" for an unloaded window");
         }
-        real(id).handlerFor(source ? &source->spec() : nullptr, event)(form, source);
+        realHandler(id, source, event)(form, source);
     }
 
-    template<WindowId id> static Handler handlerFor(const ControlSpec *control, Event event)
+    template<WindowId id> static Handler watchedHandler(Event event)
     {
-        if (!real(id).handlerFor(control, event))
-            return nullptr;
         switch (event) {
         case Event::Click:
             return &watched<id, Event::Click>;
@@ -101,20 +111,25 @@ private:
         return &watched<id, Event::Timer>;
     }
 
-    // The real definition with its handlers watched; everything else as it is.
-    template<WindowId id> static WindowDefinition watchedDefinition()
+    // The real definition with every bound handler watched; everything else as it is.
+    template<WindowId id> static WindowDefinition watchedDefinition(std::vector<Binding> &storage)
     {
+        for (Binding binding : real(id).bindings) {
+            binding.handler = watchedHandler<id>(binding.event);
+            storage.push_back(binding);
+        }
         WindowDefinition definition = real(id);
-        definition.handlerFor = &handlerFor<id>;
+        definition.bindings = storage;
         return definition;
     }
 
     static WindowManager::Definitions definitions()
     {
+        static std::array<std::vector<Binding>, 3> bindings;
         static const std::array<WindowDefinition, 3> watchedDefinitions{{
-            watchedDefinition<WindowId::Frmkel>(),
-            watchedDefinition<WindowId::Form1>(),
-            watchedDefinition<WindowId::Form2>(),
+            watchedDefinition<WindowId::Frmkel>(bindings[0]),
+            watchedDefinition<WindowId::Form1>(bindings[1]),
+            watchedDefinition<WindowId::Form2>(bindings[2]),
         }};
         return {&watchedDefinitions[0], &watchedDefinitions[1], &watchedDefinitions[2]};
     }

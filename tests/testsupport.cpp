@@ -21,6 +21,11 @@ void TestPlatform::reportError(const RuntimeError &error)
     errors.emplace_back(error.number, error.description);
 }
 
+void fire(Form &form, QStringView timerName)
+{
+    form.dispatch(&form.control(timerName), Event::Timer);
+}
+
 void clickAt(Form &form, QPoint pos)
 {
     QWidget *target = form.childAt(pos);

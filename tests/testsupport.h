@@ -26,6 +26,7 @@ public:
     void reportError(const RuntimeError &error) override;
     void reportFatalError(const RuntimeError &error) override { reportError(error); }
     void exit(int code) override { exitCodes.push_back(code); }
+    bool hasEnded() const { return !exitCodes.empty(); }
 
     QStringList started; // command lines started
     std::vector<int> showModes;
@@ -44,6 +45,8 @@ struct TestProgram
     Form &portal() { return windows.Get(WindowId::Frmkel); }
 };
 
+// Runs a timer's handler as its tick would.
+void fire(Form &form, QStringView timerName);
 // Presses and releases the primary button at a client pixel of a form, as the user would.
 void clickAt(Form &form, QPoint pos);
 // A client pixel named by a control (its centre) or written as "x,y".

@@ -272,13 +272,13 @@ void tst_Accessibility::labelsReadTheirCaptions()
     QVERIFY(!credit->state().invisible);
     QCOMPARE(credit->rect().size(), portal.control(u"Label1").pixelRect().size());
 
-    portal.fire(u"Timer1");
+    fire(portal, u"Timer1");
     QAccessibleInterface *date = childNamed(window, QStringLiteral("13 Dec 2026"));
     QAccessibleInterface *time = childNamed(window, QStringLiteral("07:38:22"));
     QVERIFY(date && time);
     QCOMPARE(time->role(), QAccessible::StaticText);
     program.platform.clock = program.platform.clock.addSecs(1);
-    portal.fire(u"Timer1");
+    fire(portal, u"Timer1");
     QCOMPARE(time->text(QAccessible::Name), QStringLiteral("07:38:23"));
     QCOMPARE(childNamed(window, QStringLiteral("07:38:23")), time);
 }

@@ -2,8 +2,6 @@
 // shows the portal window. Timer ticks are fired directly, except in the one real-time test.
 #include "testsupport.h"
 
-#include "model/font_spec.h"
-
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QFontMetrics>
@@ -80,13 +78,13 @@ void tst_Animations::creditLineFirstPass()
     const QRect designed = line.pixelRect();
     const float expected[] = {12.648f, 2.648f, -7.352f};
     for (float left : expected) {
-        portal.fire(u"Timer5");
+        fire(portal, u"Timer5");
         QVERIFY2(qAbs(line.left() - left) < 0.001f, qPrintable(QString::number(line.left())));
         QCOMPARE(line.pixelRect().top(), designed.top()); // it moves sideways only
         QCOMPARE(line.pixelRect().size(), designed.size());
         QVERIFY(!program.windows.isLoaded(WindowId::Form1));
     }
-    portal.fire(u"Timer5"); // the fourth tick starts a new pass
+    fire(portal, u"Timer5"); // the fourth tick starts a new pass
     QCOMPARE(line.left(), 7380.0f);
     QVERIFY(program.windows.isLoaded(WindowId::Form1));
     QVERIFY(!program.windows.find(WindowId::Form1)->isVisible());
@@ -100,7 +98,7 @@ void tst_Animations::creditLineLaterPass()
     line.setLeft(7380.0f);
     QList<int> seen; // ticks after which the line is inside the window
     for (int tick = 1; tick <= 739; ++tick) {
-        portal.fire(u"Timer5");
+        fire(portal, u"Timer5");
         QCOMPARE(line.left(), 7380.0f - 10.0f * tick);
         if (line.pixelRect().intersects(portal.rect()))
             seen << tick;
@@ -108,15 +106,15 @@ void tst_Animations::creditLineLaterPass()
     QCOMPARE(line.left(), -10.0f);
     QCOMPARE(seen, (QList<int>{736, 737, 738}));
     QVERIFY(!program.windows.isLoaded(WindowId::Form1));
-    portal.fire(u"Timer5"); // tick 740
+    fire(portal, u"Timer5"); // tick 740
     QCOMPARE(line.left(), 7380.0f);
     QVERIFY(program.windows.isLoaded(WindowId::Form1));
 
     // A splash window still loaded is read again, not reloaded.
     Form *splash = program.windows.find(WindowId::Form1);
-    splash->fire(u"Timer1");
+    fire(*splash, u"Timer1");
     line.setLeft(-line.width());
-    portal.fire(u"Timer5");
+    fire(portal, u"Timer5");
     QCOMPARE(program.windows.find(WindowId::Form1), splash);
     QCOMPARE(splash->control(u"Picture2").width(), 1265.0f);
 }
@@ -128,12 +126,12 @@ void tst_Animations::creditLineRestartsAtExactlyMinusWidth()
     Control &line = portal.control(u"Label1");
     const float width = line.width();
     line.setLeft(std::nextafter(-width, 0.0f)); // just inside: one more step
-    portal.fire(u"Timer5");
+    fire(portal, u"Timer5");
     QVERIFY(line.left() < -width);
     QVERIFY(!program.windows.isLoaded(WindowId::Form1));
     line.setLeft(-width);
     QCOMPARE(line.left(), -width);
-    portal.fire(u"Timer5");
+    fire(portal, u"Timer5");
     QCOMPARE(line.left(), 7380.0f);
 }
 
@@ -183,7 +181,7 @@ void tst_Animations::readout()
     Form &portal = program.portal();
     QVERIFY(portal.control(u"Label2").caption().isEmpty());
     QVERIFY(portal.control(u"Label3").caption().isEmpty());
-    portal.fire(u"Timer1");
+    fire(portal, u"Timer1");
     QCOMPARE(portal.control(u"Label2").caption(), date);
     QCOMPARE(portal.control(u"Label3").caption(), time);
 }
@@ -204,14 +202,14 @@ void tst_Animations::readoutFitsItsLabel()
     TestProgram program;
     Form &portal = program.portal();
     Control &label = portal.control(u"Label3");
-    const QFontMetrics metrics(paintedText(fontOf(label.spec(), portal.spec()), {}).font);
+    const QFontMetrics metrics(portal.paintedText(label.spec(), {}).font);
     const int room = label.pixelRect().width();
     int widest = 0;
     QString widestText;
     for (int minute = 0; minute < 24 * 60; ++minute) {
         program.platform.clock
             = QDateTime(QDate(2026, 12, 13), QTime(minute / 60, minute % 60, minute % 60));
-        portal.fire(u"Timer1");
+        fire(portal, u"Timer1");
         const QString text = label.caption();
         if (const int width = metrics.horizontalAdvance(text); width > widest) {
             widest = width;
@@ -230,13 +228,13 @@ void tst_Animations::emblem()
     TestProgram program;
     Form &portal = program.portal();
     Control &emblem = portal.control(u"Image1");
-    portal.fire(u"Timer3");
+    fire(portal, u"Timer3");
     QVERIFY(!emblem.isVisible());
-    portal.fire(u"Timer3");
+    fire(portal, u"Timer3");
     QVERIFY(!emblem.isVisible());
-    portal.fire(u"Timer2");
+    fire(portal, u"Timer2");
     QVERIFY(emblem.isVisible());
-    portal.fire(u"Timer4"); // ticks, and nothing happens
+    fire(portal, u"Timer4"); // ticks, and nothing happens
     QVERIFY(emblem.isVisible());
 }
 
@@ -265,14 +263,14 @@ void tst_Animations::splashProgressAndLabel()
     QCOMPARE(bar.width(), 1215.0f);
     QVERIFY(!splash.control(u"Picture1").isVisible());
     for (int n = 1; n <= 120; ++n) {
-        splash.fire(u"Timer1");
+        fire(splash, u"Timer1");
         QCOMPARE(bar.width(), 1215.0f + 50.0f * n);
         QVERIFY(bar.isVisible());
     }
     QCOMPARE(bar.pixelRect().left(), 40); // it grows to the right from a fixed left edge
-    splash.fire(u"Timer3");
+    fire(splash, u"Timer3");
     QVERIFY(!splash.control(u"Label1").isVisible());
-    splash.fire(u"Timer2");
+    fire(splash, u"Timer2");
     QVERIFY(splash.control(u"Label1").isVisible());
     QVERIFY(!splash.control(u"Picture1").isVisible());
     QVERIFY(!splash.isVisible());
@@ -308,7 +306,7 @@ void tst_Animations::handOver()
         QVERIFY(!portal.isVisible());
     }
     Form &splash = program.windows.Get(WindowId::Form1);
-    splash.fire(u"Timer4");
+    fire(splash, u"Timer4");
     QVERIFY(portal.isVisible());
     QCOMPARE(portal.windowStateValue(), before == QLatin1String("minimised") ? 1 : 0);
     QVERIFY(!program.windows.isLoaded(WindowId::Form1));
@@ -322,9 +320,9 @@ void tst_Animations::splashReloadsFresh()
     TestProgram program;
     program.portal();
     Form &first = program.windows.Get(WindowId::Form1);
-    first.fire(u"Timer1");
-    first.fire(u"Timer3");
-    first.fire(u"Timer4");
+    fire(first, u"Timer1");
+    fire(first, u"Timer3");
+    fire(first, u"Timer4");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Form &second = program.windows.Get(WindowId::Form1);
     QCOMPARE(second.control(u"Picture2").width(), 1215.0f);

@@ -347,7 +347,7 @@ void Exerciser::restart()
     m_figures.endedByCloseImage += program.count(QStringLiteral("Frmkel.Image4.Click"));
     if (program.platform.exitCodes != std::vector<int>{0})
         return fail(QStringLiteral("the program ended with other than one exit status 0"));
-    if (!program.windows.hasEnded())
+    if (!program.platform.hasEnded())
         return fail(QStringLiteral("the program exited without ending"));
     for (WindowId id : kAllWindows) {
         if (program.windows.isLoaded(id))
@@ -523,7 +523,7 @@ void Exerciser::tick()
     const WindowId id = form.id();
     m_what += QStringLiteral(" %1.%2").arg(kWindowNames[int(id)], QString(timer.name()));
 
-    if (WatchedProgram::real(id).handlerFor(&timer.spec(), Event::Timer)) {
+    if (WatchedProgram::realHandler(id, &timer, Event::Timer)) {
         m_tickKey = QStringLiteral("%1.%2.Timer").arg(kWindowNames[int(id)], QString(timer.name()));
         m_tickCountBefore = m_program->count(m_tickKey);
     }

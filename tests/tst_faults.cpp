@@ -115,7 +115,7 @@ void queueTicks(Form &form)
         if (QTimer *timer = control.timer()) {
             QCoreApplication::postEvent(timer, new QTimerEvent(timer->timerId()));
             QMetaObject::invokeMethod(
-                &form, [&form, name = QString(control.name())] { form.fire(name); },
+                &form, [&form, name = QString(control.name())] { fire(form, name); },
                 Qt::QueuedConnection);
         }
     }
@@ -172,7 +172,6 @@ void tst_Faults::swapPicture(const QString &window)
     else
         Q_INIT_RESOURCE(broken_about);
     Q_INIT_RESOURCE(pictures);
-    clearPictureCache();
     m_swapped = window;
 }
 
@@ -181,7 +180,6 @@ void tst_Faults::restorePictures()
     Q_CLEANUP_RESOURCE(broken_portal);
     Q_CLEANUP_RESOURCE(broken_splash);
     Q_CLEANUP_RESOURCE(broken_about);
-    clearPictureCache();
     m_swapped.clear();
 }
 
@@ -189,7 +187,7 @@ void tst_Faults::initTestCase()
 {
     // The broken pictures register themselves at start; none of them counts until swapped in.
     restorePictures();
-    QVERIFY(!picture(QLatin1StringView("portal.Command5.picture")).isNull());
+    QVERIFY(!Pictures().picture(QLatin1StringView("portal.Command5.picture")).isNull());
 }
 
 void tst_Faults::cleanup()
@@ -216,10 +214,10 @@ void tst_Faults::noWebBrowser()
     QCOMPARE(reports.size(), 1);
     QVERIFY(reports[0]->text().startsWith(u"Run-time error '53':"));
     QVERIFY(reports[0]->text().contains(linkCommandLine(link)));
-    QVERIFY(!program.windows.hasEnded());
+    QVERIFY(!program.platform.hasEnded());
     QVERIFY(portal.isVisible());
     QVERIFY(portal.control(u"Timer5").timer()->isActive());
-    portal.fire(u"Timer5");
+    fire(portal, u"Timer5");
     QCOMPARE(program.count(QStringLiteral("Frmkel.Timer5.Timer")), 1);
 
     // The report holds the windows' input until the user has read it and closed it.
@@ -251,10 +249,11 @@ void tst_Faults::legacyFaceAbsentAndPresent()
     moveTo(portal, button.pixelRect().center());
     const QString codes = button.caption();
     QCOMPARE(codes, QString(findLink(u"Command12")->hoverText));
-    const FontSpec &font = fontOf(button.spec(), portal.spec());
+    const auto paintedText
+        = [&](const QString &text) { return portal.paintedText(button.spec(), text); };
     const auto grab = [&button] { return button.widget()->grab().toImage(); };
 
-    const PaintedText absent = paintedText(font, codes);
+    const PaintedText absent = paintedText(codes);
     QCOMPARE(absent.font.family(), QStringLiteral("Noto Sans Sinhala"));
     QCOMPARE(absent.text, legacySinhalaToUnicode(codes));
     const QImage withoutFace = grab();
@@ -264,7 +263,7 @@ void tst_Faults::legacyFaceAbsentAndPresent()
     const int id = QFontDatabase::addApplicationFontFromData(renamedFont(source.readAll(), face));
     QVERIFY(id >= 0);
     QVERIFY(QFontDatabase::hasFamily(face));
-    const PaintedText present = paintedText(font, codes);
+    const PaintedText present = paintedText(codes);
     QCOMPARE(present.font.family(), face);
     QCOMPARE(present.text, codes);
     QCOMPARE(QFontInfo(present.font).family(), face);
@@ -277,7 +276,7 @@ void tst_Faults::legacyFaceAbsentAndPresent()
     QVERIFY(QFontDatabase::removeApplicationFont(id));
     moveTo(portal, button.pixelRect().center());
     QCOMPARE(button.caption(), codes);
-    QCOMPARE(paintedText(font, codes).text, legacySinhalaToUnicode(codes));
+    QCOMPARE(paintedText(codes).text, legacySinhalaToUnicode(codes));
     QCOMPARE(grab(), withoutFace);
     QVERIFY(program.platform.errors.empty());
 }
@@ -321,7 +320,7 @@ void tst_Faults::pictureThatDoesNotDecode()
     program.windows.Show(WindowId::Frmkel);
     if (window == u"splash") {
         for (int tick = 0; tick < 6; ++tick)
-            portal.fire(u"Timer5");
+            fire(portal, u"Timer5");
         QCOMPARE(program.platform.errors.size(), size_t(3)); // ticks 4, 5 and 6 each try
         QCOMPARE(lastError().first, 481);
         QVERIFY(lastError().second.contains(asset));
@@ -329,10 +328,10 @@ void tst_Faults::pictureThatDoesNotDecode()
         // The tick stopped at the failure.
         QVERIFY(qAbs(portal.control(u"Label1").left() + 7.352f) < 0.001f);
         restorePictures();
-        portal.fire(u"Timer5");
+        fire(portal, u"Timer5");
         QCOMPARE(portal.control(u"Label1").left(), 7380.0f);
         program.windows.Hide(WindowId::Frmkel);
-        program.windows.find(WindowId::Form1)->fire(u"Timer4");
+        fire(*program.windows.find(WindowId::Form1), u"Timer4");
         QVERIFY(portal.isVisible());
     } else {
         clickAt(portal, portal.control(u"Command43").pixelRect().center());
@@ -346,7 +345,7 @@ void tst_Faults::pictureThatDoesNotDecode()
         clickAt(portal, portal.control(u"Command43").pixelRect().center());
         QVERIFY(program.windows.find(WindowId::Form2)->isVisible());
     }
-    QVERIFY(!program.windows.hasEnded());
+    QVERIFY(!program.platform.hasEnded());
     QVERIFY(program.platform.exitCodes.empty());
     QCOMPARE(program.platform.errors.size(), size_t(window == u"splash" ? 3 : 1));
 }
@@ -360,11 +359,11 @@ void tst_Faults::repeatedErrorIsReportedOnce()
     WatchedProgram program(&platform);
     Form &portal = program.portal();
     for (int tick = 0; tick < 10; ++tick)
-        portal.fire(u"Timer5");
+        fire(portal, u"Timer5");
     QCOMPARE(reportsOnScreen().size(), 1);
     QVERIFY(reportsOnScreen()[0]->text().startsWith(u"Run-time error '481':"));
     closeReports();
-    portal.fire(u"Timer5");
+    fire(portal, u"Timer5");
     QCOMPARE(reportsOnScreen().size(), 1);
 }
 
@@ -436,7 +435,7 @@ void tst_Faults::closeRequest()
         form->windowHandle()->close(); // through the window system
     else
         form->close();
-    QCOMPARE(program.windows.hasEnded(), ends);
+    QCOMPARE(program.platform.hasEnded(), ends);
     QCOMPARE(program.platform.exitCodes, ends ? std::vector<int>{0} : std::vector<int>{});
     QString left;
     for (WindowId id : kAllWindows)
@@ -452,7 +451,7 @@ void tst_Faults::closeRequest()
     form->close();
     QCoreApplication::sendPostedEvents();
     QCOMPARE(handlersRun(program, name), ran);
-    QCOMPARE(program.windows.hasEnded(), ends);
+    QCOMPARE(program.platform.hasEnded(), ends);
     settle();
     QVERIFY(!form);
     QVERIFY(program.strayCalls.isEmpty());
@@ -461,7 +460,7 @@ void tst_Faults::closeRequest()
     // hand-over.
     if (WindowId(closed) == WindowId::Frmkel && !ends
         && program.windows.isLoaded(WindowId::Form1)) {
-        program.windows.find(WindowId::Form1)->fire(u"Timer4");
+        fire(*program.windows.find(WindowId::Form1), u"Timer4");
         Form &portal = program.portal();
         QVERIFY(portal.isVisible());
         QCOMPARE(portal.caption(), QStringLiteral("KELORA 1.00"));
@@ -477,10 +476,10 @@ void tst_Faults::closeImageWhileSplashLoaded()
     Form &portal = program.portal();
     program.windows.Show(WindowId::Frmkel);
     for (int tick = 0; tick < 4; ++tick)
-        portal.fire(u"Timer5");
+        fire(portal, u"Timer5");
     QPointer<Form> splash = program.windows.find(WindowId::Form1);
     QVERIFY(splash);
-    splash->fire(u"Timer1");
+    fire(*splash, u"Timer1");
     queueTicks(*splash);
     queueTicks(portal);
     QPointer<Form> guard(&portal);
@@ -489,7 +488,7 @@ void tst_Faults::closeImageWhileSplashLoaded()
 
     clickAt(portal, portal.control(u"Image4").pixelRect().center());
     QCOMPARE(program.platform.exitCodes, std::vector<int>{0});
-    QVERIFY(program.windows.hasEnded());
+    QVERIFY(program.platform.hasEnded());
     for (WindowId id : kAllWindows)
         QVERIFY(!program.windows.isLoaded(id));
     settle();
@@ -517,7 +516,7 @@ void tst_Faults::splashUnloadsItselfWithTicksQueued()
     WatchedProgram program;
     Form &portal = program.portal();
     QPointer<Form> splash = &program.windows.Get(WindowId::Form1);
-    splash->fire(u"Timer1");
+    fire(*splash, u"Timer1");
     queueTicks(*splash);
     queueTicks(portal);
     const qint64 ranSplash = handlersRun(program, QStringLiteral("Form1"));
@@ -542,10 +541,10 @@ void tst_Faults::splashUnloadsItselfWithTicksQueued()
 
     // The next pass loads a fresh splash window, which hands over again.
     portal.control(u"Label1").setLeft(-10.0f);
-    portal.fire(u"Timer5");
+    fire(portal, u"Timer5");
     Form &again = *program.windows.find(WindowId::Form1);
     QCOMPARE(again.control(u"Picture2").width(), 1215.0f);
-    again.fire(u"Timer4");
+    fire(again, u"Timer4");
     QVERIFY(!program.windows.isLoaded(WindowId::Form1));
 }
 

@@ -123,7 +123,7 @@ void tst_Links::failedLaunchIsReported()
     QVERIFY(program.platform.errors[0].second.contains(u"explorer http://"));
     QVERIFY(program.platform.exitCodes.empty());
     // The program goes on: its timers run and the next press works once a browser is back.
-    portal.fire(u"Timer5");
+    fire(portal, u"Timer5");
     program.platform.refuseStart = false;
     clickAt(portal, portal.control(u"Command21").pixelRect().center());
     QCOMPARE(program.platform.started.size(), 1);
@@ -196,13 +196,14 @@ void tst_Links::captionsSurviveHideAndShow()
     walk(portal, {"move Command12"});
     program.windows.Hide(WindowId::Frmkel);
     for (const char16_t *timer : {u"Timer1", u"Timer2", u"Timer3", u"Timer5"})
-        portal.fire(timer);
+        fire(portal, timer);
     program.windows.Show(WindowId::Frmkel);
     QCOMPARE(::captioned(portal), QStringList{"Command12"});
     QCOMPARE(portal.control(u"Command12").caption(), QString::fromLatin1("\xFAYaj fldaIh"));
 
-    // A fresh load starts with every caption empty.
-    QVERIFY_THROWS_EXCEPTION(ProgramEnded, program.windows.Unload(WindowId::Frmkel));
+    // A fresh load starts with every caption empty (the about window keeps the program on).
+    program.windows.Get(WindowId::Form2);
+    program.windows.Unload(WindowId::Frmkel);
     QCOMPARE(::captioned(program.portal()), QStringList{});
 }
 

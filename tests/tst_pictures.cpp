@@ -1,5 +1,6 @@
-// Parts of pictures: a window's background is decoded only as far as the window shows it, and
-// the part must hold exactly the pixels of the whole picture there.
+// Decoded pictures: a window's background is decoded only as far as the window shows it, and
+// the part must hold exactly the pixels of the whole picture there; a file is decoded once
+// per window.
 #include "testsupport.h"
 
 #include "model/pictures.h"
@@ -13,11 +14,14 @@ class tst_Pictures : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { clearPictureCache(); }
+    void init() { m_pictures = Pictures(); }
     void partsHoldTheWholePicturesPixels_data();
     void partsHoldTheWholePicturesPixels();
     void partsAreShared();
     void unknownPicture();
+
+private:
+    Pictures m_pictures; // a window's pictures
 };
 
 void tst_Pictures::partsHoldTheWholePicturesPixels_data()
@@ -45,9 +49,9 @@ void tst_Pictures::partsHoldTheWholePicturesPixels()
     QFETCH(QSize, size);
     const QByteArray latin1 = id.toLatin1();
     const QLatin1StringView assetId(latin1);
-    const QImage part = picture(assetId, shown);
+    const QImage part = m_pictures.picture(assetId, shown);
     QCOMPARE(part.size(), size);
-    const QImage whole = picture(assetId);
+    const QImage whole = m_pictures.picture(assetId);
     QCOMPARE(part.format(), whole.format());
     QCOMPARE(part, whole.copy(shown.intersected(whole.rect())));
 }
@@ -55,21 +59,23 @@ void tst_Pictures::partsHoldTheWholePicturesPixels()
 void tst_Pictures::partsAreShared()
 {
     const QLatin1StringView id("portal.window.picture");
-    const QImage part = picture(id, QRect(0, 0, 986, 685));
-    QCOMPARE(picture(id, QRect(0, 0, 986, 685)).cacheKey(), part.cacheKey());
+    const QImage part = m_pictures.picture(id, QRect(0, 0, 986, 685));
+    QCOMPARE(m_pictures.picture(id, QRect(0, 0, 986, 685)).cacheKey(), part.cacheKey());
     // A part that covers the whole picture is the whole picture, decoded once.
-    const QImage whole = picture(id);
-    QCOMPARE(picture(id, QRect(-10, -10, 5000, 5000)).cacheKey(), whole.cacheKey());
+    const QImage whole = m_pictures.picture(id);
+    QCOMPARE(m_pictures.picture(id, QRect(-10, -10, 5000, 5000)).cacheKey(), whole.cacheKey());
     QVERIFY(whole.cacheKey() != part.cacheKey());
-    // The emblem is shown by three windows from one file.
-    QCOMPARE(picture(QLatin1StringView("about.Image1.picture")).cacheKey(),
-             picture(QLatin1StringView("portal.Image1.picture")).cacheKey());
+    // Rows that name one file share it.
+    QCOMPARE(m_pictures.picture(QLatin1StringView("about.Image1.picture")).cacheKey(),
+             m_pictures.picture(QLatin1StringView("portal.Image1.picture")).cacheKey());
+    // Another window decodes its own, and lets it go with itself.
+    QVERIFY(Pictures().picture(id).cacheKey() != whole.cacheKey());
 }
 
 void tst_Pictures::unknownPicture()
 {
     try {
-        picture(QLatin1StringView("portal.Command16.picture"), QRect(0, 0, 10, 10));
+        m_pictures.picture(QLatin1StringView("portal.Command16.picture"), QRect(0, 0, 10, 10));
         QFAIL("no error for an unknown picture");
     } catch (const RuntimeError &error) {
         QCOMPARE(error.number, ErrorNumber::InvalidPicture);

@@ -194,15 +194,16 @@ void tst_PortalLayout::painting()
     const QImage shot = portal.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shot.size(), QSize(986, 685));
 
-    const QImage background = picture(QLatin1StringView("portal.window.picture"));
+    Pictures pictures;
+    const QImage background = pictures.picture(QLatin1StringView("portal.window.picture"));
     QCOMPARE(shot.pixel(700, 150), background.pixel(700, 150));
     QCOMPARE(shot.pixel(985, 684), background.pixel(985, 684));
 
-    const QImage strip = picture(QLatin1StringView("portal.Image5.picture"));
+    const QImage strip = pictures.picture(QLatin1StringView("portal.Image5.picture"));
     QCOMPARE(shot.pixel(0, 20), strip.pixel(16, 20));
     QCOMPARE(shot.pixel(600, 5), strip.pixel(616, 5));
 
-    const QImage close = picture(QLatin1StringView("portal.Image4.picture"));
+    const QImage close = pictures.picture(QLatin1StringView("portal.Image4.picture"));
     for (int y = 0; y < 32; y += 7) {
         QCOMPARE(shot.pixel(952, y), close.pixel(0, y) | 0xFF000000);
         QCOMPARE(shot.pixel(985, y), close.pixel(33, y) | 0xFF000000);

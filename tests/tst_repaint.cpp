@@ -168,12 +168,12 @@ void tst_Repaint::readout()
         return portal.control(u"Label2").caption() == readoutDate(locale, clock.date())
             && portal.control(u"Label3").caption() == readoutTime(locale, clock.time());
     };
-    portal.fire(u"Timer1");
+    fire(portal, u"Timer1");
     QVERIFY(showsClock(first));
     shown.repainted();
 
     shown.program.platform.clock = second;
-    portal.fire(u"Timer1");
+    fire(portal, u"Timer1");
     QVERIFY(showsClock(second));
     QRegion expected;
     for (const QString &label : repainted)

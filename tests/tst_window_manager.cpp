@@ -11,6 +11,8 @@
 
 using namespace kelora;
 
+Q_DECLARE_METATYPE(const kelora::WindowDefinition *)
+
 class tst_WindowManager : public QObject
 {
     Q_OBJECT
@@ -29,6 +31,7 @@ private Q_SLOTS:
     void tabOrderAndKeyboard();
     void focusMarker_data();
     void focusMarker();
+    void startupWindowFailureEndsProgram_data();
     void startupWindowFailureEndsProgram();
 };
 
@@ -71,10 +74,13 @@ void tst_WindowManager::hideAndShowKeepState()
     program.windows.Show(WindowId::Frmkel);
     QCOMPARE(portal.control(u"Command5").caption(), QStringLiteral("x"));
 
-    // An unloaded window comes back from its description.
-    QVERIFY_THROWS_EXCEPTION(ProgramEnded, program.windows.Unload(WindowId::Frmkel));
+    // Unloading the last window ends the program; the call itself returns as usual, and
+    // nothing loads after the end.
+    program.windows.Unload(WindowId::Frmkel);
     QVERIFY(!program.windows.isLoaded(WindowId::Frmkel));
-    QCOMPARE(program.platform.exitCodes, std::vector<int>{0}); // the last window went
+    QCOMPARE(program.platform.exitCodes, std::vector<int>{0});
+    QVERIFY_THROWS_EXCEPTION(ProgramEnded, program.windows.Get(WindowId::Frmkel));
+    QVERIFY(!program.windows.isLoaded(WindowId::Frmkel));
 }
 
 void tst_WindowManager::aboutRoundTrips()
@@ -136,7 +142,7 @@ void tst_WindowManager::closeImageEndsWithWindowsLoaded()
     QPointer<Form> splash = program.windows.find(WindowId::Form1);
     clickAt(portal, portal.control(u"Image4").pixelRect().center());
     QCOMPARE(program.platform.exitCodes, std::vector<int>{0});
-    QVERIFY(program.windows.hasEnded());
+    QVERIFY(program.platform.hasEnded());
     for (WindowId id : kAllWindows)
         QVERIFY(!program.windows.isLoaded(id));
     // No handler of the ended program runs: the splash hand-over is gone with its window.
@@ -207,12 +213,12 @@ void tst_WindowManager::unloadOwnWindowInsideHandler()
     QPointer<Form> guard(&splash);
     QVERIFY(!splash.isVisible());
 
-    splash.fire(u"Timer4"); // the hand-over unloads its own window
+    fire(splash, u"Timer4"); // the hand-over unloads its own window
     QVERIFY(portal.isVisible());
     QVERIFY(!program.windows.isLoaded(WindowId::Form1));
     QVERIFY(guard); // still alive until the event is over, but dead to events
     const float width = splash.control(u"Picture2").width();
-    splash.fire(u"Timer1");
+    fire(splash, u"Timer1");
     QCOMPARE(splash.control(u"Picture2").width(), width);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!guard);
@@ -313,10 +319,12 @@ void tst_WindowManager::tabOrderAndKeyboard()
     QCOMPARE(QApplication::focusWidget(), portal.control(u"Command43").widget());
 }
 
-// Only a failure to load the start-up window ends the program.
-void tst_WindowManager::startupWindowFailureEndsProgram()
+// Only a failure to load the start-up window ends the program: a picture that cannot be
+// decoded, or a handler bound to a control the description does not have (a misspelt name
+// would otherwise leave an event silently unhandled).
+void tst_WindowManager::startupWindowFailureEndsProgram_data()
 {
-    static const ControlSpec kBroken[] = {
+    static const ControlSpec kImage[] = {
         {.name = QLatin1StringView("Image1"),
          .controlId = 1,
          .kind = ControlKind::Image,
@@ -324,17 +332,43 @@ void tst_WindowManager::startupWindowFailureEndsProgram()
          .height = 15,
          .picture = QLatin1StringView("no.such.picture")},
     };
-    static const WindowSpec kSpec{.name = QLatin1StringView("Broken"),
-                                  .clientWidth = 150,
-                                  .clientHeight = 150,
-                                  .children = kBroken};
-    static const WindowDefinition kDefinition{
-        WindowId::Frmkel, kSpec, [](const ControlSpec *, Event) -> Handler { return nullptr; }};
+    static const ControlSpec kTimer[] = {
+        {.name = QLatin1StringView("Timer1"), .controlId = 1, .interval = 100},
+    };
+    static const Binding kMisspelt[] = {
+        {.control = QLatin1StringView("Timer1"), .event = Event::Timer, .handler = nullptr},
+        {.control = QLatin1StringView("Tmer1"), .event = Event::Timer, .handler = nullptr},
+    };
+    static const WindowSpec kBrokenPicture{.name = QLatin1StringView("Broken"),
+                                           .clientWidth = 150,
+                                           .clientHeight = 150,
+                                           .children = kImage};
+    static const WindowSpec kTimerWindow{.name = QLatin1StringView("Broken"),
+                                         .clientWidth = 150,
+                                         .clientHeight = 150,
+                                         .children = kTimer};
+    static const WindowDefinition kPicture{.id = WindowId::Frmkel, .spec = kBrokenPicture};
+    static const WindowDefinition kBinding{
+        .id = WindowId::Frmkel, .spec = kTimerWindow, .bindings = kMisspelt};
+
+    QTest::addColumn<const WindowDefinition *>("definition");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("names");
+    QTest::newRow("picture that cannot be decoded") << &kPicture << 481 << "no.such.picture";
+    QTest::newRow("handler bound to a misspelt control") << &kBinding << 730 << "'Tmer1'";
+}
+
+void tst_WindowManager::startupWindowFailureEndsProgram()
+{
+    QFETCH(const WindowDefinition *, definition);
+    QFETCH(int, error);
+    QFETCH(QString, names);
     TestPlatform platform;
-    WindowManager windows(platform, {&kDefinition, &kDefinition, &kDefinition});
+    WindowManager windows(platform, {definition, definition, definition});
     QCOMPARE(windows.Run(), 1);
     QCOMPARE(platform.errors.size(), size_t(1));
-    QCOMPARE(platform.errors[0].first, 481);
+    QCOMPARE(platform.errors[0].first, error);
+    QVERIFY2(platform.errors[0].second.contains(names), qPrintable(platform.errors[0].second));
     QVERIFY(!windows.isLoaded(WindowId::Frmkel));
 }
 
