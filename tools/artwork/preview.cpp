@@ -318,9 +318,14 @@ int iconSheet(const QString &icons, const QString &out)
         width += size + gap;
         tallest = std::max(tallest, size);
     }
+    // The sizes up to 64 pixels, enlarged, in one row.
     const int zoom = 4;
-    const int zoomedWidth = gap + 6 * (64 * zoom + gap);
-    QImage page(std::max(width, zoomedWidth), 3 * (tallest + gap) + 2 * (64 * zoom + gap) + gap,
+    const int zoomedMost = 64;
+    int zoomedWidth = gap;
+    for (int size : themeIconSizes)
+        if (size <= zoomedMost)
+            zoomedWidth += size * zoom + gap;
+    QImage page(std::max(width, zoomedWidth), 3 * (tallest + gap) + zoomedMost * zoom + 2 * gap,
                 QImage::Format_RGB32);
     page.fill(QColor(0x80, 0x80, 0x88));
     QPainter p(&page);
@@ -339,14 +344,10 @@ int iconSheet(const QString &icons, const QString &out)
         }
     }
     int x = gap;
-    int y = gap + 3 * (tallest + gap);
+    const int y = gap + 3 * (tallest + gap);
     for (const QImage &image : std::as_const(images)) {
-        if (image.width() > 64)
+        if (image.width() > zoomedMost)
             break;
-        if (x + image.width() * zoom > page.width()) {
-            x = gap;
-            y += 64 * zoom + gap;
-        }
         const QRect r(QPoint(x, y), image.size() * zoom);
         checkerboard(p, r, 8);
         p.drawImage(r, image);
