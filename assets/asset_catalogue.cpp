@@ -132,4 +132,11 @@ QByteArray readerFormat(PictureFormat format)
     return {};
 }
 
+QString doubleSizeResource(const PictureAsset &asset)
+{
+    QString file = QString(asset.resource).section(QLatin1Char('/'), -1);
+    file.truncate(file.lastIndexOf(QLatin1Char('.')));
+    return QStringLiteral(":/pictures@2x/") + file + QStringLiteral(".png");
+}
+
 } // namespace kelora

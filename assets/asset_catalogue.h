@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QLatin1StringView>
+#include <QString>
 #include <QStringView>
 
 #include <span>
@@ -14,12 +15,13 @@ enum class PictureFormat { Jpeg, Gif, Bmp, Ico };
 // One embedded picture. Several ids may share one file (the emblem, the window icon...).
 struct PictureAsset
 {
-    QLatin1StringView id;       // e.g. "portal.Command5.picture"
+    QLatin1StringView id; // e.g. "portal.Command5.picture"
     PictureFormat format;
-    int width;                  // the picture's own size in pixels
+    int width; // the picture's own size in pixels
     int height;
-    bool transparent;           // GIF only: one palette entry is transparent
-    QLatin1StringView resource; // Qt resource path of the file, e.g. ":/pictures/portal.Image4.picture.gif"
+    bool transparent; // GIF only: one palette entry is transparent
+    QLatin1StringView
+        resource; // Qt resource path of the file, e.g. ":/pictures/portal.Image4.picture.gif"
 };
 
 // Every catalogue row, grouped by window.
@@ -33,5 +35,10 @@ QByteArray assetData(const PictureAsset &asset);
 
 // The name of Qt's image reader for the format ("jpeg", "gif", "bmp", "ico").
 QByteArray readerFormat(PictureFormat format);
+
+// The Qt resource path of the same picture drawn at twice its width and height, a PNG (with
+// alpha where the picture is transparent), for screens with two device pixels to each pixel:
+// ":/pictures/portal.Image4.picture.gif" has ":/pictures@2x/portal.Image4.picture.png".
+QString doubleSizeResource(const PictureAsset &asset);
 
 } // namespace kelora

@@ -1,5 +1,6 @@
 // Tests of the picture catalogue and the embedded picture files: every row decodes to its
-// size, every file has the layout its format row promises, shared pictures are one file.
+// size, every file has the layout its format row promises, shared pictures are one file; each
+// picture's double is drawn at twice its size, and so are the theme icons at theirs.
 #include "about/about_spec.h"
 #include "assets/asset_catalogue.h"
 #include "portal/portal_spec.h"
@@ -7,6 +8,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
@@ -15,6 +17,9 @@
 #include <QSet>
 #include <QTest>
 #include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace kelora;
 
@@ -178,6 +183,96 @@ GifLayout gifLayout(const QByteArray &d)
 // The one colour that no picture uses, to see where a picture lets the background through.
 const QColor kBehind(1, 254, 3);
 
+// The most repeated neighbouring lines (see repeatedLines) a picture drawn at its size may have.
+constexpr double kRepeatedLines = 0.35;
+
+// The theme icons the artwork generator draws, in the source tree.
+constexpr int kThemeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+QString themeIconFile(int size)
+{
+    return QFINDTESTDATA(QStringLiteral("../packaging/icons/%1.png").arg(size));
+}
+
+// The share of neighbouring columns (or rows) of an image that are identical pixel for pixel,
+// of all the pairs there are. An image enlarged by repeating pixels has one repeated column in
+// each pair of a doubling, and one for every column it gained in any enlargement; a drawing has
+// them only where it is one colour from side to side.
+double repeatedLines(const QImage &image, Qt::Orientation orientation)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const bool columns = orientation == Qt::Horizontal;
+    const int lines = columns ? argb.width() : argb.height();
+    const int length = columns ? argb.height() : argb.width();
+    if (lines < 2)
+        return 0;
+    int repeated = 0;
+    for (int i = 1; i < lines; ++i) {
+        bool same = true;
+        for (int j = 0; j < length && same; ++j)
+            same = columns ? argb.pixel(i, j) == argb.pixel(i - 1, j)
+                           : argb.pixel(j, i) == argb.pixel(j, i - 1);
+        repeated += same;
+    }
+    return double(repeated) / (lines - 1);
+}
+
+// The fewer repeated lines of the two directions: a picture that is one colour across (a
+// vertical gradient) has many repeated columns but no repeated rows.
+double repeatedLines(const QImage &image)
+{
+    return std::min(repeatedLines(image, Qt::Horizontal), repeatedLines(image, Qt::Vertical));
+}
+
+// An image as it looks over a mid grey, so that clear and partly clear pixels compare by what
+// they let through.
+QImage overGrey(const QImage &image)
+{
+    QImage out(image.size(), QImage::Format_RGB32);
+    out.fill(QColor(0x80, 0x80, 0x80));
+    QPainter painter(&out);
+    painter.drawImage(0, 0, image);
+    return out;
+}
+
+// The image halved by averaging each 2 x 2 block, the way a smooth reduction does it.
+QImage halved(const QImage &image)
+{
+    const QImage src = image.convertToFormat(QImage::Format_RGB32);
+    QImage out(src.width() / 2, src.height() / 2, QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        for (int x = 0; x < out.width(); ++x) {
+            int sum[3] = {0, 0, 0};
+            for (const QRgb c : {src.pixel(2 * x, 2 * y), src.pixel(2 * x + 1, 2 * y),
+                                 src.pixel(2 * x, 2 * y + 1), src.pixel(2 * x + 1, 2 * y + 1)}) {
+                sum[0] += qRed(c);
+                sum[1] += qGreen(c);
+                sum[2] += qBlue(c);
+            }
+            out.setPixel(x, y, qRgb((sum[0] + 2) / 4, (sum[1] + 2) / 4, (sum[2] + 2) / 4));
+        }
+    }
+    return out;
+}
+
+// The mean absolute difference of two images of one size, over the three colour channels, in
+// levels of 255.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q))
+                + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return double(sum) / (3.0 * x.width() * x.height());
+}
+
 } // namespace
 
 class TestAssets : public QObject
@@ -197,6 +292,10 @@ private Q_SLOTS:
     void transparency_data();
     void transparency();
     void descriptionsNameExactlyTheCatalogue();
+    void doubleSize_data();
+    void doubleSize();
+    void themeIcons_data();
+    void themeIcons();
 
 private:
     void everyRow();
@@ -428,6 +527,17 @@ void TestAssets::embeddedFiles()
         QCOMPARE(static_cast<const void *>(data.constData()),
                  static_cast<const void *>(resource.data()));
     }
+    // Beside them, one double for each file, named after it, and nothing else; rows that
+    // share a file share its double.
+    QSet<QString> doubles;
+    for (const PictureAsset &row : allAssets())
+        doubles.insert(doubleSizeResource(row).section(QLatin1Char('/'), -1));
+    QCOMPARE(doubles.size(), files.size());
+    const QStringList embeddedDoubles
+        = QDir(QStringLiteral(":/pictures@2x")).entryList(QDir::Files);
+    QCOMPARE(QSet<QString>(embeddedDoubles.begin(), embeddedDoubles.end()), doubles);
+    QCOMPARE(doubleSizeResource(asset(QStringLiteral("splash.Image1.picture"))),
+             QStringLiteral(":/pictures@2x/portal.Image1.picture.png"));
 }
 
 void TestAssets::transparency_data()
@@ -497,6 +607,90 @@ void TestAssets::descriptionsNameExactlyTheCatalogue()
     for (const kelora::PictureAsset &asset : kelora::allAssets())
         catalogued.insert(QString(asset.id));
     QCOMPARE(named, catalogued);
+}
+
+void TestAssets::doubleSize_data()
+{
+    everyRow();
+}
+
+// Every picture has a double, drawn at twice its size: a PNG with alpha exactly where the
+// picture is transparent, not the picture with its pixels repeated, and the same picture once
+// reduced.
+void TestAssets::doubleSize()
+{
+    QFETCH(QString, id);
+    const PictureAsset &row = asset(id);
+    const QString path = doubleSizeResource(row);
+    const QResource resource(path);
+    QVERIFY2(resource.isValid(), qPrintable(path));
+    QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage twice = reader.read();
+    QVERIFY2(!twice.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(twice.size(), QSize(2 * row.width, 2 * row.height));
+    QCOMPARE(twice.hasAlphaChannel(), row.transparent);
+
+    // Drawn, not enlarged: a double has far fewer repeated columns or rows than the picture
+    // with its pixels repeated, which has at least half (the most among the doubles is 0.26).
+    QImage single;
+    QVERIFY(single.loadFromData(assetData(row)));
+    QVERIFY2(repeatedLines(twice) < kRepeatedLines,
+             qPrintable(QString::number(repeatedLines(twice))));
+    QVERIFY(repeatedLines(single.scaled(twice.size())) > kRepeatedLines);
+
+    // Reduced to its own size it is the picture itself, as far as the picture's own file keeps
+    // it: the JPEG, GIF, BMP and ICO files lose a little to their encoding (up to 3.6 levels on
+    // average), and a transparent picture mixes its edge pixels with what lies behind it or
+    // keeps them whole, where the double keeps their real coverage (up to 8.3 levels over
+    // grey, for thin lettering). Another picture of the same size differs by 20 and more.
+    const double difference = meanDifference(halved(overGrey(twice)), overGrey(single));
+    QVERIFY2(difference < (row.transparent ? 10 : 5), qPrintable(QString::number(difference)));
+}
+
+void TestAssets::themeIcons_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : kThemeIconSizes)
+        QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(size))) << size;
+}
+
+// The desktop's theme icons: an 8-bit RGBA PNG at each size, with clear corners, each drawn at
+// its size rather than enlarged from a smaller one.
+void TestAssets::themeIcons()
+{
+    QFETCH(int, size);
+    const QString path = themeIconFile(size);
+    QVERIFY2(!path.isEmpty(), "no icon file");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray d = file.readAll();
+    QCOMPARE(d.left(8), QByteArray("\x89PNG\r\n\x1a\n"));
+    QCOMPARE(d.mid(12, 4), QByteArray("IHDR"));
+    QCOMPARE(qFromBigEndian<quint32>(d.constData() + 16), quint32(size));
+    QCOMPARE(qFromBigEndian<quint32>(d.constData() + 20), quint32(size));
+    QCOMPARE(byteAt(d, 24), 8); // bits per channel
+    QCOMPARE(byteAt(d, 25), 6); // red, green, blue and alpha
+
+    QImage icon;
+    QVERIFY(icon.loadFromData(d, "png"));
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(icon.hasAlphaChannel());
+    icon = icon.convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+
+    // An icon enlarged from a smaller one repeats a column and a row for every one it gained
+    // (from 22 to 24 pixels, 2 of 23); one drawn at its size repeats only clear margins.
+    const double repeated = repeatedLines(icon);
+    QVERIFY2(repeated < 0.05, qPrintable(QString::number(repeated)));
+    for (int smaller : kThemeIconSizes) {
+        if (smaller >= size)
+            break;
+        const QImage small(themeIconFile(smaller));
+        QVERIFY(repeatedLines(small.scaled(size, size)) >= 0.05);
+    }
 }
 
 QTEST_MAIN(TestAssets)

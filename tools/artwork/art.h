@@ -119,10 +119,23 @@ QLinearGradient horizontal(const QRectF &r, const QColor &left, const QColor &ri
 QRectF shown(int pictureWidth, int pictureHeight, int buttonWidth, int buttonHeight,
              double margin = 2.5);
 
+// ---- Density -------------------------------------------------------------------------------
+
+// Every picture is painted twice: at its own size, and at twice its size for screens with two
+// device pixels to each of the program's pixels. The drawing code is the same for both and works
+// in the picture's own pixels: a canvas at density 2 has a device pixel ratio of 2, so its
+// painter lays the same shapes, lettering and gradients over twice as many pixels, and the same
+// random draws make the same picture.
+int density();
+void setDensity(int density);
+
 // ---- Images --------------------------------------------------------------------------------
 
-// A premultiplied ARGB canvas filled with a colour (transparent by default).
+// A premultiplied ARGB canvas filled with a colour (transparent by default), of the given size in
+// the picture's own pixels and the current density.
 QImage canvas(int width, int height, const QColor &fill = Qt::transparent);
+// An image's rectangle in the picture's own pixels, whatever its density.
+QRect bounds(const QImage &image);
 // An antialiasing painter on an image.
 struct Painter : QPainter
 {
@@ -139,11 +152,11 @@ QImage shaded(int width, int height, const QColor &top, const QColor &bottom);
 // threshold become opaque, the rest transparent. With a backdrop (the picture that will lie
 // behind, same size), kept edge pixels are blended towards it, as the eye would see them
 // there; without one they keep their own colour, crisp, for pictures that sit on many
-// backgrounds.
+// backgrounds. At density 2 the layer keeps its real coverage (the file is a PNG with alpha).
 QImage flatten(const QImage &layer, const QImage &backdrop = QImage(), double threshold = 0.5);
 QImage flattenOn(const QImage &layer, const QColor &backdrop, double threshold = 0.35);
 
-// A box blur of the given radius, three passes (close to a gaussian).
+// A box blur of the given radius in the picture's own pixels, three passes (close to a gaussian).
 QImage blur(const QImage &image, int radius);
 
 // ---- Reproducible randomness ---------------------------------------------------------------
@@ -207,7 +220,16 @@ const QImage &aboutBackground();
 // The face colour of the program's buttons, behind their transparent pictures.
 inline const QColor buttonFace(0xef, 0xef, 0xef);
 
-// Composes the three windows from the written files, to judge them as a whole.
-int preview(const QString &pictures, const QString &out);
+// The desktop's theme icon at one of its sizes: the program icon's emblem on a clear ground,
+// drawn for that size (the smallest with less detail, set on whole pixels).
+inline constexpr int themeIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+QImage themeIcon(int size);
+
+// Composes the three windows from the written files, to judge them as a whole; with density 2,
+// from the double-size files, at twice the size.
+int preview(const QString &pictures, const QString &out, int density);
+// Lays the theme icons of a directory side by side on light, dark and clear grounds, the small
+// ones also enlarged pixel by pixel, into one PNG.
+int iconSheet(const QString &icons, const QString &out);
 
 } // namespace art

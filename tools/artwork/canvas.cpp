@@ -231,24 +231,49 @@ QRectF shown(int pictureWidth, int pictureHeight, int buttonWidth, int buttonHei
     return QRectF(left, top, right - left, bottom - top);
 }
 
+namespace {
+int currentDensity = 1;
+} // namespace
+
+int density()
+{
+    return currentDensity;
+}
+
+void setDensity(int density)
+{
+    currentDensity = density;
+}
+
 QImage canvas(int width, int height, const QColor &fill)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * currentDensity, height * currentDensity,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(currentDensity);
     image.fill(fill);
     return image;
+}
+
+QRect bounds(const QImage &image)
+{
+    return QRect(QPoint(0, 0), image.deviceIndependentSize().toSize());
 }
 
 QImage shaded(int width, int height, const QColor &top, const QColor &bottom)
 {
     QImage image = canvas(width, height);
     Painter p(image);
-    p.fillRect(image.rect(), vertical(image.rect(), top, bottom));
+    p.fillRect(bounds(image), vertical(bounds(image), top, bottom));
     p.end();
     return image;
 }
 
 QImage flatten(const QImage &layer, const QImage &backdrop, double threshold)
 {
+    // The double-size pictures are PNGs, which carry real coverage: their edges stay soft and
+    // compose over whatever lies behind, so neither the threshold nor the backdrop is needed.
+    if (layer.devicePixelRatio() > 1)
+        return layer.convertToFormat(QImage::Format_ARGB32);
     const QImage src = layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage under
         = backdrop.isNull() ? QImage() : backdrop.convertToFormat(QImage::Format_RGB32);
@@ -286,6 +311,7 @@ QImage flattenOn(const QImage &layer, const QColor &backdrop, double threshold)
 QImage blur(const QImage &image, int radius)
 {
     QImage img = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    radius *= int(img.devicePixelRatio());
     if (radius < 1)
         return img;
     const int w = img.width();

@@ -3,13 +3,15 @@
 
     encode.py PAINTED CATALOGUE OUT
 
-PAINTED holds the PNGs and manifest.tsv of kelora-artwork; CATALOGUE is the asset catalogue
-source, whose rows say which files must exist and what each must be; OUT receives the files.
+PAINTED holds the PNGs and manifest.tsv of kelora-artwork, its doubles in PAINTED/2x and its
+theme icons in PAINTED/icons; CATALOGUE is the asset catalogue source, whose rows say which
+files must exist and what each must be. OUT receives the pictures in OUT/pictures, their
+doubles in OUT/pictures@2x and the icons in OUT/icons.
 
 JPEG through Pillow (baseline, or progressive where asked); GIF89a, the 8-bit BMP and the ICO
 are written here byte by byte, so that their layout is exactly the one the program relies on.
-Nothing in the output depends on the time or the machine's name: the same input gives the
-same bytes.
+The doubles and the icons are PNGs, compressed as far as Pillow can. Nothing in the output
+depends on the time or the machine's name: the same input gives the same bytes.
 """
 
 import io
@@ -215,6 +217,23 @@ def write_jpeg(path, image, quality, progressive):
         f.write(buffer.getvalue())
 
 
+# ---- PNG -----------------------------------------------------------------------------------
+
+def write_png(path, image, mode, size):
+    """A lossless PNG of exactly the given mode and size, without metadata."""
+    if image.size != size:
+        fail(f"{path}: painted at {image.size}, expected {size}")
+    if image.mode != mode:
+        image = image.convert(mode)
+    buffer = io.BytesIO()
+    image.save(buffer, "PNG", optimize=True)
+    with open(path, "wb") as f:
+        f.write(buffer.getvalue())
+
+
+ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+
+
 # ---- The catalogue -------------------------------------------------------------------------
 
 ROW = re.compile(r'\{\.id = L1\("([^"]+)"\), \.format = PictureFormat::(\w+), \.width = (\d+), '
@@ -244,7 +263,11 @@ def main():
         sys.exit(__doc__)
     painted, catalogue, out = sys.argv[1:]
     expected = catalogue_files(catalogue)
-    os.makedirs(out, exist_ok=True)
+    pictures = os.path.join(out, "pictures")
+    doubles = os.path.join(out, "pictures@2x")
+    icons = os.path.join(out, "icons")
+    for directory in (pictures, doubles, icons):
+        os.makedirs(directory, exist_ok=True)
     written = set()
     with open(os.path.join(painted, "manifest.tsv"), encoding="utf-8") as f:
         lines = [line.rstrip("\n").split("\t") for line in f if line.strip()]
@@ -258,7 +281,7 @@ def main():
         with Image.open(os.path.join(painted, f"{name}.png")) as source:
             source.load()
             image = source.copy()
-        path = os.path.join(out, file)
+        path = os.path.join(pictures, file)
         if fmt in ("jpeg", "progressive-jpeg"):
             write_jpeg(path, image, int(quality), fmt == "progressive-jpeg")
         elif fmt == "gif":
@@ -268,10 +291,20 @@ def main():
         else:
             write_ico(path, image)
         written.add(file)
+        # The double: RGBA exactly where the picture is transparent, at twice its size.
+        with Image.open(os.path.join(painted, "2x", f"{name}.png")) as source:
+            source.load()
+            write_png(os.path.join(doubles, f"{name}.png"), source,
+                      "RGBA" if transparent == "1" else "RGB", (2 * int(width), 2 * int(height)))
     missing = sorted(set(expected) - written)
     if missing:
         fail("no picture painted for " + ", ".join(missing))
-    print(f"encode.py: wrote {len(written)} files to {out}")
+    for size in ICON_SIZES:
+        with Image.open(os.path.join(painted, "icons", f"{size}.png")) as source:
+            source.load()
+            write_png(os.path.join(icons, f"{size}.png"), source, "RGBA", (size, size))
+    print(f"encode.py: wrote {len(written)} pictures, their doubles and {len(ICON_SIZES)} icons "
+          f"to {out}")
 
 
 if __name__ == "__main__":

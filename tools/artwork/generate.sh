@@ -1,7 +1,9 @@
 #!/bin/bash
-# Paints every picture of the program from scratch and writes them to assets/pictures/.
+# Paints every picture of the program from scratch and writes them to assets/pictures/, each
+# again at twice its size to assets/pictures@2x/, and the theme icons to packaging/icons/.
 # Usage: tools/artwork/generate.sh [--preview DIR]
-#   --preview DIR  also composes the three windows from the new files into DIR (PNG).
+#   --preview DIR  also composes the three windows from the new files into DIR (PNG), at twice
+#                  the size into DIR/2x, and lays the icons out in DIR/icons.png.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -24,15 +26,24 @@ cmake -S "$here" -B "$work/build" -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build "$work/build" -j"$(nproc)" > /dev/null
 QT_QPA_PLATFORM=offscreen "$work/build/kelora-artwork" "$work/painted"
 # Debian's own Python, which has Pillow.
-/usr/bin/python3 "$here/encode.py" "$work/painted" "$root/assets/asset_catalogue.cpp" "$work/pictures"
+/usr/bin/python3 "$here/encode.py" "$work/painted" "$root/assets/asset_catalogue.cpp" "$work/out"
 
-# Replace the pictures as a whole, so that no file of an earlier run stays behind.
-mkdir -p "$root/assets/pictures"
+# Replace the files as a whole, so that no file of an earlier run stays behind.
+mkdir -p "$root/assets/pictures" "$root/assets/pictures@2x" "$root/packaging/icons"
 find "$root/assets/pictures" -maxdepth 1 -type f \
     \( -name '*.jpg' -o -name '*.gif' -o -name '*.bmp' -o -name '*.ico' \) -delete
-cp "$work/pictures"/* "$root/assets/pictures/"
-echo "generate.sh: $(ls "$work/pictures" | wc -l) pictures in assets/pictures"
+find "$root/assets/pictures@2x" "$root/packaging/icons" -maxdepth 1 -type f -name '*.png' -delete
+cp "$work/out/pictures"/* "$root/assets/pictures/"
+cp "$work/out/pictures@2x"/* "$root/assets/pictures@2x/"
+cp "$work/out/icons"/* "$root/packaging/icons/"
+echo "generate.sh: $(ls "$work/out/pictures" | wc -l) pictures in assets/pictures," \
+    "$(ls "$work/out/pictures@2x" | wc -l) in assets/pictures@2x," \
+    "$(ls "$work/out/icons" | wc -l) icons in packaging/icons"
 
 if [[ -n $preview ]]; then
     QT_QPA_PLATFORM=offscreen "$work/build/kelora-artwork" --preview "$root/assets/pictures" "$preview"
+    QT_QPA_PLATFORM=offscreen "$work/build/kelora-artwork" --preview "$root/assets/pictures@2x" \
+        "$preview/2x" --density 2
+    QT_QPA_PLATFORM=offscreen "$work/build/kelora-artwork" --icons "$root/packaging/icons" \
+        "$preview/icons.png"
 fi

@@ -2,6 +2,7 @@
 // version script, and the about window's lettering and portrait.
 #include "art.h"
 
+#include <QFontMetricsF>
 #include <QRadialGradient>
 
 #include <cmath>
@@ -13,7 +14,10 @@ namespace {
 // The part of a window's background that lies behind a control.
 QImage behind(const QImage &background, int x, int y, int w, int h)
 {
-    return background.copy(x, y, w, h).convertToFormat(QImage::Format_RGB32);
+    const int k = int(background.devicePixelRatio());
+    QImage part = background.copy(x * k, y * k, w * k, h * k);
+    part.setDevicePixelRatio(k);
+    return part.convertToFormat(QImage::Format_RGB32);
 }
 
 // Rainbow lettering with a dark outline and a hard shadow, readable on sky and on grey.
@@ -92,7 +96,7 @@ QImage titleButton(bool close)
     QImage img = canvas(35, 32);
     Painter p(img);
     const QRectF square(1.5, 1.5, 32, 29);
-    p.fillRect(img.rect(), QColor(0x22, 0x22, 0x22));
+    p.fillRect(bounds(img), QColor(0x22, 0x22, 0x22));
     p.setPen(QPen(QColor(0x6a, 0x6a, 0x6a), 1));
     p.setBrush(vertical(square, QColor(0x3a, 0x3a, 0x3e), QColor(0x12, 0x12, 0x14)));
     p.drawRoundedRect(square, 3, 3);
@@ -110,13 +114,13 @@ QImage titleStrip()
 {
     QImage img = canvas(1277, 33);
     Painter p(img);
-    p.fillRect(img.rect(), horizontal(img.rect(), Qt::black, QColor(0x3c, 0x3c, 0x40)));
+    p.fillRect(bounds(img), horizontal(bounds(img), Qt::black, QColor(0x3c, 0x3c, 0x40)));
     QLinearGradient gloss(QPointF(0, 0), QPointF(0, 33));
     gloss.setColorAt(0, QColor(255, 255, 255, 34));
     gloss.setColorAt(0.5, QColor(255, 255, 255, 6));
     gloss.setColorAt(0.51, QColor(0, 0, 0, 0));
     gloss.setColorAt(1, QColor(0, 0, 0, 60));
-    p.fillRect(img.rect(), gloss);
+    p.fillRect(bounds(img), gloss);
     p.fillRect(QRectF(0, 32, 1277, 1), QColor(0x70, 0x70, 0x74));
     // The window shows the strip from its 17th column on.
     emblem(p, QPointF(38, 16.5), 14.5, true);
@@ -206,7 +210,7 @@ QImage portrait()
     QRadialGradient sky(QPointF(28, 22), 50);
     sky.setColorAt(0, QColor(0x9a, 0xd0, 0xf4));
     sky.setColorAt(1, QColor(0x24, 0x58, 0x9a));
-    p.fillRect(layer.rect(), sky);
+    p.fillRect(bounds(layer), sky);
     const QColor skin(0xc0, 0x84, 0x54);
     const QColor skinLight(0xde, 0xa8, 0x78);
     // Shirt and shoulders.
@@ -282,7 +286,71 @@ QImage icon()
     return img;
 }
 
+// The emblem for the smallest icons, set on whole pixels: a ring of the figures' colours, a
+// navy edge and the light disc with the title's first letter, which is all that can be read at
+// these sizes.
+void smallEmblem(QPainter &p, int size)
+{
+    const QColor navy(0x10, 0x1c, 0x5a);
+    // The figures' colours of the larger emblem, clockwise from the top.
+    const QColor colours[]
+        = {QColor(0xe5, 0x2b, 0x2b), QColor(0xf5, 0x8a, 0x0b), QColor(0xf6, 0xd3, 0x1c),
+           QColor(0x5c, 0xc2, 0x2b), QColor(0x1f, 0x9b, 0xe6), QColor(0x3b, 0x5b, 0xdb),
+           QColor(0x8e, 0x44, 0xd0), QColor(0xe0, 0x48, 0xa8)};
+    const QPointF c(size / 2.0, size / 2.0);
+    const double outer = size / 2.0;
+    const double ring = std::round(size * 0.14);
+    const double disc = outer - ring - 1;
+    p.setPen(Qt::NoPen);
+    p.setBrush(navy);
+    p.drawEllipse(c, outer, outer);
+    // Eight sectors, 7 degrees apart and inset by 0.6 pixels, so that the navy beneath shows
+    // as thin dividers and a rim.
+    for (int i = 0; i < 8; ++i) {
+        QPainterPath sector;
+        sector.moveTo(c);
+        sector.arcTo(
+            QRectF(c.x() - outer + 0.6, c.y() - outer + 0.6, 2 * outer - 1.2, 2 * outer - 1.2),
+            90 - 22.5 - i * 45 + 3.5, 45 - 7);
+        sector.closeSubpath();
+        p.setBrush(colours[i]);
+        p.drawPath(sector);
+    }
+    p.setBrush(navy);
+    p.drawEllipse(c, disc + 1, disc + 1);
+    QRadialGradient face(c - QPointF(disc * 0.2, disc * 0.3), disc * 1.3);
+    face.setColorAt(0, Qt::white);
+    face.setColorAt(1, QColor(0xd8, 0xe6, 0xfc));
+    p.setBrush(face);
+    p.drawEllipse(c, disc, disc);
+    // The letter is set by the font engine at a whole pixel size with full hinting, so that its
+    // strokes fall on the pixel grid.
+    QFont letterFont(face::sinhalaSans);
+    letterFont.setWeight(QFont::Bold);
+    letterFont.setPixelSize(int(std::round(disc * 1.35)));
+    letterFont.setHintingPreference(QFont::PreferFullHinting);
+    p.setFont(letterFont);
+    p.setPen(QColor(0x14, 0x3c, 0xb8));
+    const QRectF ink = QFontMetricsF(letterFont).tightBoundingRect(s(u"ක"));
+    p.drawText(QPointF(std::round(c.x() - ink.center().x()), std::round(c.y() - ink.center().y())),
+               s(u"ක"));
+}
+
 } // namespace
+
+QImage themeIcon(int size)
+{
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    Painter p(img);
+    // Below 48 pixels the title and the figures would be a blur.
+    if (size < 48)
+        smallEmblem(p, size);
+    else
+        emblem(p, QPointF(size / 2.0, size / 2.0), size * 0.49, true);
+    p.end();
+    return img;
+}
 
 void paintMarks(QList<Picture> &out)
 {

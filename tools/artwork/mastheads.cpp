@@ -132,8 +132,8 @@ QImage vidusara()
     // A long strip on an 89-pixel button: only its middle, columns 27 to 116, shows.
     QImage img = canvas(144, 22);
     Painter p(img);
-    p.fillRect(img.rect(),
-               horizontal(img.rect(), QColor(0x22, 0x16, 0x6a), QColor(0x6a, 0x2c, 0xa8)));
+    p.fillRect(bounds(img),
+               horizontal(bounds(img), QColor(0x22, 0x16, 0x6a), QColor(0x6a, 0x2c, 0xa8)));
     const QRectF v = shown(144, 22, 89, 33, 2);
     atom(p, QPointF(v.left() + 8, 11), 7.2, QColor(0x6a, 0xf0, 0xff));
     QFont f = font(face::gothic, QFont::DemiBold);
@@ -147,7 +147,7 @@ QImage silumina()
 {
     QImage img = canvas(72, 22);
     Painter p(img);
-    p.fillRect(img.rect(), QColor(0xfb, 0xf3, 0xdc));
+    p.fillRect(bounds(img), QColor(0xfb, 0xf3, 0xdc));
     rules(p, QRectF(2, 1.5, 68, 19), QColor(0x7d, 0x0e, 0x1d), 1);
     lettering(p, QStringLiteral("Silumina"), font(face::palatino, QFont::Bold),
               QRectF(4, 4, 64, 14), QColor(0x7d, 0x0e, 0x1d));
@@ -178,8 +178,8 @@ QImage adaDerana()
     // Shown on an 89 x 33 button: columns 5 to 94.
     QImage img = canvas(100, 30);
     Painter p(img);
-    p.fillRect(img.rect(),
-               horizontal(img.rect(), QColor(0x06, 0x1a, 0x4a), QColor(0x10, 0x4c, 0xa8)));
+    p.fillRect(bounds(img),
+               horizontal(bounds(img), QColor(0x06, 0x1a, 0x4a), QColor(0x10, 0x4c, 0xa8)));
     const QRectF v = shown(100, 30, 89, 33, 2);
     const QPointF c(v.left() + 10, 15);
     // A swirl of red and orange rings.

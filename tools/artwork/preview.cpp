@@ -24,23 +24,50 @@ QRectF pixels(const Place &p)
     return QRectF(p.left / 15.0, p.top / 15.0, p.width / 15.0, p.height / 15.0);
 }
 
+// The finished files, named as the catalogue names them; at density 2 each is read from its
+// double, <name without extension>.png, and keeps the size of the original on the page.
 class Pictures
 {
 public:
-    explicit Pictures(const QString &dir) : m_dir(dir) { }
+    Pictures(const QString &dir, int density) : m_dir(dir), m_density(density) { }
     QImage operator()(const char *name) const
     {
-        QImage image(m_dir + QLatin1Char('/') + QLatin1StringView(name));
+        QString file = QLatin1StringView(name);
+        if (m_density > 1)
+            file = file.left(file.lastIndexOf(QLatin1Char('.'))) + QStringLiteral(".png");
+        QImage image(m_dir + QLatin1Char('/') + file);
         if (image.isNull()) {
-            std::fprintf(stderr, "kelora-artwork: cannot read %s\n", name);
+            std::fprintf(stderr, "kelora-artwork: cannot read %s\n", qPrintable(file));
             std::exit(1);
         }
+        image.setDevicePixelRatio(m_density);
         return image;
     }
+    int density() const { return m_density; }
 
 private:
     QString m_dir;
+    int m_density;
 };
+
+// A window's canvas: its size in the program's pixels, at the pictures' density.
+QImage window(int width, int height, const Pictures &pic)
+{
+    QImage win(width * pic.density(), height * pic.density(), QImage::Format_RGB32);
+    win.setDevicePixelRatio(pic.density());
+    return win;
+}
+
+// Grey and white squares behind a picture, where its clear pixels show.
+void checkerboard(QPainter &p, const QRect &r, int square)
+{
+    for (int cy = 0; cy < r.height(); cy += square)
+        for (int cx = 0; cx < r.width(); cx += square)
+            p.fillRect(QRect(r.left() + cx, r.top() + cy, std::min(square, r.width() - cx),
+                             std::min(square, r.height() - cy)),
+                       ((cx + cy) / square) % 2 ? QColor(0xb0, 0xb0, 0xb0)
+                                                : QColor(0xe8, 0xe8, 0xe8));
+}
 
 // A raised push button showing a picture centred on its face, clipped to it.
 void button(QPainter &p, const QRectF &r, const QImage &picture, const QColor &face)
@@ -48,8 +75,9 @@ void button(QPainter &p, const QRectF &r, const QImage &picture, const QColor &f
     p.save();
     p.fillRect(r, face);
     p.setClipRect(r);
-    p.drawImage(QPointF(std::round(r.left() + (r.width() - picture.width()) / 2),
-                        std::round(r.top() + (r.height() - picture.height()) / 2)),
+    const QSizeF size = picture.deviceIndependentSize();
+    p.drawImage(QPointF(std::round(r.left() + (r.width() - size.width()) / 2),
+                        std::round(r.top() + (r.height() - size.height()) / 2)),
                 picture);
     p.setClipping(false);
     p.setPen(Qt::white);
@@ -72,7 +100,7 @@ void label(QPainter &p, const QRectF &r, const QString &text, const QFont &f, co
 
 QImage portal(const Pictures &pic)
 {
-    QImage win(986, 685, QImage::Format_RGB32);
+    QImage win = window(986, 685, pic);
     QPainter p(&win);
     p.drawImage(0, 0, pic("portal.window.picture.jpg"));
     const QColor highlight(0x30, 0x8c, 0xc6);
@@ -164,7 +192,7 @@ QImage portal(const Pictures &pic)
 
 QImage splash(const Pictures &pic)
 {
-    QImage win(492, 306, QImage::Format_RGB32);
+    QImage win = window(492, 306, pic);
     QPainter p(&win);
     p.drawImage(0, 0, pic("splash.window.picture.jpg"));
     QFont display(face::chancery);
@@ -182,7 +210,7 @@ QImage splash(const Pictures &pic)
 
 QImage about(const Pictures &pic, bool held)
 {
-    QImage win(462, 291, QImage::Format_RGB32);
+    QImage win = window(462, 291, pic);
     QPainter p(&win);
     p.drawImage(0, 0, pic("about.window.picture.jpg"));
     p.drawImage(QPointF(56, 80), pic("about.Image3.picture.gif"));
@@ -196,16 +224,19 @@ QImage about(const Pictures &pic, bool held)
 }
 
 // Every picture file at its natural size on a checkerboard, so that transparency shows, with
-// its name beneath; the window backgrounds are left out (see the composed windows).
-QImage sheet(const QString &dir)
+// its name beneath; the window backgrounds are left out (see the composed windows). At density
+// 2 the sheet is twice as large, the doubles at their own size.
+QImage sheet(const QString &dir, int density)
 {
-    const QStringList files
-        = QDir(dir).entryList({QStringLiteral("*.jpg"), QStringLiteral("*.gif"),
-                               QStringLiteral("*.bmp"), QStringLiteral("*.ico")},
-                              QDir::Files, QDir::Name);
-    const int width = 1320;
-    const int gap = 10;
-    const int caption = 14;
+    const QStringList patterns = density > 1
+        ? QStringList{QStringLiteral("*.png")}
+        : QStringList{QStringLiteral("*.jpg"), QStringLiteral("*.gif"), QStringLiteral("*.bmp"),
+                      QStringLiteral("*.ico")};
+    const QStringList files = QDir(dir).entryList(patterns, QDir::Files, QDir::Name);
+    const int width = 1320 * density;
+    const int gap = 10 * density;
+    const int caption = 14 * density;
+    const int square = 8 * density;
     struct Cell
     {
         QImage image;
@@ -229,48 +260,104 @@ QImage sheet(const QString &dir)
                       file.section(QLatin1Char('.'), 1, 1) + QStringLiteral(" (")
                           + file.section(QLatin1Char('.'), 0, 0) + QStringLiteral(")"),
                       QPoint(x, y)});
-        x += std::max(image.width(), 110) + gap;
+        x += std::max(image.width(), 110 * density) + gap;
         rowHeight = std::max(rowHeight, image.height());
     }
     QImage out(width, y + rowHeight + caption + gap, QImage::Format_RGB32);
     out.fill(QColor(0x50, 0x50, 0x58));
     QPainter p(&out);
     QFont f(face::dejavu);
-    f.setPixelSize(10);
+    f.setPixelSize(10 * density);
     p.setFont(f);
     for (const Cell &cell : std::as_const(cells)) {
         const QRect r(cell.at, cell.image.size());
-        for (int cy = 0; cy < r.height(); cy += 8)
-            for (int cx = 0; cx < r.width(); cx += 8)
-                p.fillRect(QRect(r.left() + cx, r.top() + cy, std::min(8, r.width() - cx),
-                                 std::min(8, r.height() - cy)),
-                           ((cx + cy) / 8) % 2 ? QColor(0xb0, 0xb0, 0xb0)
-                                               : QColor(0xe8, 0xe8, 0xe8));
+        checkerboard(p, r, square);
         p.drawImage(r.topLeft(), cell.image);
         p.setPen(Qt::white);
-        p.drawText(QPoint(r.left(), r.bottom() + 12), cell.name);
+        p.drawText(QPoint(r.left(), r.bottom() + 12 * density), cell.name);
     }
     return out;
 }
 
 } // namespace
 
-int preview(const QString &pictures, const QString &out)
+int preview(const QString &pictures, const QString &out, int density)
 {
-    const Pictures pic(pictures);
+    const Pictures pic(pictures, density);
     QDir().mkpath(out);
     const bool ok = portal(pic).save(out + QStringLiteral("/portal.png"))
         && splash(pic).save(out + QStringLiteral("/splash.png"))
         && about(pic, false).save(out + QStringLiteral("/about.png"))
         && about(pic, true).save(out + QStringLiteral("/about-held.png"))
-        && sheet(pictures).save(out + QStringLiteral("/sheet.png"));
+        && sheet(pictures, density).save(out + QStringLiteral("/sheet.png"));
     QImage icon = pic("portal.window.icon.ico");
-    const bool iconOk = icon.size() == QSize(64, 64);
+    const bool iconOk = icon.deviceIndependentSize() == QSizeF(64, 64);
     if (!ok || !iconOk) {
         std::fprintf(stderr, "kelora-artwork: the preview failed\n");
         return 1;
     }
     std::printf("kelora-artwork: windows composed in %s\n", qPrintable(out));
+    return 0;
+}
+
+int iconSheet(const QString &icons, const QString &out)
+{
+    // Each size as it is, on a light ground, a dark one and a checkerboard, then enlarged four
+    // times without smoothing, so that every pixel of the small ones can be judged.
+    const int gap = 16;
+    QList<QImage> images;
+    int width = gap;
+    int tallest = 0;
+    for (int size : themeIconSizes) {
+        QImage image(icons + QStringLiteral("/%1.png").arg(size));
+        if (image.size() != QSize(size, size)) {
+            std::fprintf(stderr, "kelora-artwork: cannot read the %d pixel icon\n", size);
+            return 1;
+        }
+        images.append(image);
+        width += size + gap;
+        tallest = std::max(tallest, size);
+    }
+    // The sizes up to 64 pixels, enlarged, in one row.
+    const int zoom = 4;
+    const int zoomedMost = 64;
+    int zoomedWidth = gap;
+    for (int size : themeIconSizes)
+        if (size <= zoomedMost)
+            zoomedWidth += size * zoom + gap;
+    QImage page(std::max(width, zoomedWidth), 3 * (tallest + gap) + zoomedMost * zoom + 2 * gap,
+                QImage::Format_RGB32);
+    page.fill(QColor(0x80, 0x80, 0x88));
+    QPainter p(&page);
+    const QColor grounds[] = {QColor(0xf4, 0xf4, 0xf4), QColor(0x24, 0x26, 0x2c), QColor()};
+    for (int row = 0; row < 3; ++row) {
+        int x = gap;
+        const int y = gap + row * (tallest + gap);
+        for (const QImage &image : std::as_const(images)) {
+            const QRect r(QPoint(x, y), image.size());
+            if (grounds[row].isValid())
+                p.fillRect(r.adjusted(-4, -4, 4, 4), grounds[row]);
+            else
+                checkerboard(p, r, 8);
+            p.drawImage(r.topLeft(), image);
+            x += image.width() + gap;
+        }
+    }
+    int x = gap;
+    const int y = gap + 3 * (tallest + gap);
+    for (const QImage &image : std::as_const(images)) {
+        if (image.width() > zoomedMost)
+            break;
+        const QRect r(QPoint(x, y), image.size() * zoom);
+        checkerboard(p, r, 8);
+        p.drawImage(r, image);
+        x += r.width() + gap;
+    }
+    p.end();
+    if (!page.save(out)) {
+        std::fprintf(stderr, "kelora-artwork: cannot write %s\n", qPrintable(out));
+        return 1;
+    }
     return 0;
 }
 

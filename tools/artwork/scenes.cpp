@@ -3,6 +3,7 @@
 
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -107,7 +108,7 @@ QImage paintLandscape()
     sky.setColorAt(0.35, QColor(0x2f, 0x74, 0xd0));
     sky.setColorAt(0.7, QColor(0x6f, 0xaf, 0xe8));
     sky.setColorAt(1, QColor(0xc4, 0xe4, 0xfa));
-    p.fillRect(img.rect(), sky);
+    p.fillRect(bounds(img), sky);
 
     // A few faint stars, for the shooting stars to belong to.
     Random stars(7);
@@ -238,8 +239,8 @@ QImage paintSplash()
     const int h = 480;
     QImage img = canvas(w, h, QColor(0x18, 0x18, 0x1a));
     Painter p(img);
-    p.fillRect(img.rect(),
-               vertical(img.rect(), QColor(0x26, 0x26, 0x2a), QColor(0x10, 0x10, 0x12)));
+    p.fillRect(bounds(img),
+               vertical(bounds(img), QColor(0x26, 0x26, 0x2a), QColor(0x10, 0x10, 0x12)));
 
     // Drapery: long soft folds running from the upper left to the lower right.
     QImage folds = canvas(w, h);
@@ -350,7 +351,7 @@ QImage paintAbout()
     dim.setColorAt(1, QColor(0, 0, 0, 0));
     p.setPen(Qt::NoPen);
     p.setBrush(dim);
-    p.drawRect(img.rect());
+    p.drawRect(bounds(img));
 
     // The red sphere, upper right.
     const QPointF c(846, 160);
@@ -383,11 +384,18 @@ QImage paintAbout()
 
 QImage paintGradient()
 {
-    QImage img(598, 58, QImage::Format_RGB32);
+    const int w = 598;
+    const int h = 58;
+    const int k = density();
+    QImage img(w * k, h * k, QImage::Format_RGB32);
+    img.setDevicePixelRatio(k);
     const QColor top(0x0a, 0x08, 0x08);
     const QColor bottom(0x80, 0x0c, 0x0c);
     for (int y = 0; y < img.height(); ++y) {
-        const double t = double(y) / (img.height() - 1);
+        // The row's centre in the picture's own rows, so that each pair of rows at density 2
+        // averages to the row of density 1.
+        const double row = (y + 0.5) / k - 0.5;
+        const double t = std::clamp(row / (h - 1), 0.0, 1.0);
         const QRgb c = qRgb(int(std::lround(top.red() + (bottom.red() - top.red()) * t)),
                             int(std::lround(top.green() + (bottom.green() - top.green()) * t)),
                             int(std::lround(top.blue() + (bottom.blue() - top.blue()) * t)));
@@ -399,22 +407,36 @@ QImage paintGradient()
 
 } // namespace
 
+namespace {
+
+// Each background is painted once per density: the pictures that lie on it are blended
+// towards it.
+const QImage &background(QImage (*paint)(), QImage (&painted)[3])
+{
+    QImage &image = painted[density()];
+    if (image.isNull())
+        image = paint();
+    return image;
+}
+
+} // namespace
+
 const QImage &portalBackground()
 {
-    static const QImage image = paintLandscape();
-    return image;
+    static QImage painted[3];
+    return background(paintLandscape, painted);
 }
 
 const QImage &splashBackground()
 {
-    static const QImage image = paintSplash();
-    return image;
+    static QImage painted[3];
+    return background(paintSplash, painted);
 }
 
 const QImage &aboutBackground()
 {
-    static const QImage image = paintAbout();
-    return image;
+    static QImage painted[3];
+    return background(paintAbout, painted);
 }
 
 void paintScenes(QList<Picture> &out)
