@@ -96,8 +96,11 @@ void Control::setGeometryTwips(double left, double width)
 QRect Control::pixelRect() const
 {
     // Rounded to whole pixels; a 680-twip height is drawn 45 pixels high. Positions of
-    // millions of twips stay far inside int range as pixels.
-    const auto px = [](double twips) { return int(std::lround(twips / kTwipsPerPixel)); };
+    // millions of twips stay far inside int range as pixels. A window scaled down to fit its
+    // screen scales its controls' places with it.
+    const double scale = m_form->scale();
+    const auto px
+        = [scale](double twips) { return int(std::lround(twips * scale / kTwipsPerPixel)); };
     return QRect(px(m_left), px(m_top), px(m_width), px(m_height));
 }
 

@@ -10,6 +10,7 @@
 #include "model/pictures.h"
 #include "model/platform.h"
 #include "model/runtime_error.h"
+#include "model/screen_fit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace kelora {
@@ -32,6 +34,11 @@ constexpr int kMinimumTimerInterval = 15;
 QSize clientPixels(const WindowSpec &spec)
 {
     return {spec.clientWidth / kTwipsPerPixel, spec.clientHeight / kTwipsPerPixel};
+}
+
+int scaled(int pixels, double scale)
+{
+    return int(std::lround(pixels * scale));
 }
 
 bool takesPointer(const Control &control)
@@ -61,7 +68,14 @@ Form::Form(const WindowDefinition &definition, Environment &environment)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QString(spec.caption));
-    setFixedSize(clientPixels(spec));
+    // The window goes to the primary screen, centred on its work area (start()); a screen too
+    // small for it shows it scaled down.
+    const QSize client = clientPixels(spec);
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        m_scale = fitScale(client, screen->availableGeometry().size());
+        m_dpr = screen->devicePixelRatio();
+    }
+    setFixedSize(scaled(client.width(), m_scale), scaled(client.height(), m_scale));
     setMouseTracking(true);
     setCursor(cursorFor(spec.mousePointer));
 }
@@ -82,7 +96,8 @@ void Form::build()
         setWindowIcon(QIcon(QPixmap::fromImage(m_pictures.picture(spec.icon))));
     if (!spec.picture.isEmpty()) {
         // Only the part of the background that the client area shows is decoded and kept.
-        m_background = m_pictures.picture(spec.picture, QRect(QPoint(0, 0), size()));
+        m_background = m_pictures.onScreen(spec.picture, QRect(QPoint(0, 0), clientPixels(spec)),
+                                           m_scale, m_dpr);
     }
     for (const ControlSpec &child : spec.children)
         buildControl(child);
@@ -153,7 +168,7 @@ void Form::buildControl(const ControlSpec &spec)
     }
     case ControlKind::Image:
         if (!spec.picture.isEmpty())
-            control.m_picture = m_pictures.picture(spec.picture); // fails the load, not a paint
+            control.m_picture = shownPicture(spec.picture); // fails the load, not a paint
         break;
     default:
         break;
@@ -264,7 +279,11 @@ void Form::dispatch(Control *source, Event event)
 
 PaintedText Form::paintedText(const ControlSpec &control, const QString &codes) const
 {
-    return kelora::paintedText(fontOf(control, spec()), codes, m_definition.faceSubstitutes);
+    PaintedText text
+        = kelora::paintedText(fontOf(control, spec()), codes, m_definition.faceSubstitutes);
+    if (m_scale != 1.0)
+        text.font.setPixelSize(std::max(1, scaled(text.font.pixelSize(), m_scale)));
+    return text;
 }
 
 Control *Form::windowlessAt(QPoint pos)
@@ -319,9 +338,15 @@ void Form::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect dirty = event->rect();
     // The back colour shows only where the background picture does not reach or lets it through.
-    if (m_background.hasAlphaChannel() || !m_background.rect().contains(dirty))
+    const QRectF background(QPointF(), m_background.deviceIndependentSize());
+    if (m_background.hasAlphaChannel() || !background.contains(dirty))
         painter.fillRect(dirty, backColorOf(spec()).resolve());
-    painter.drawImage(dirty.topLeft(), m_background, dirty);
+    if (m_dpr == 1.0) {
+        painter.drawImage(dirty.topLeft(), m_background, dirty);
+    } else {
+        const QRectF source(QPointF(dirty.topLeft()) * m_dpr, QSizeF(dirty.size()) * m_dpr);
+        painter.drawImage(QRectF(dirty), m_background, source);
+    }
     // Bottom-up: the last windowless control first, so an earlier one lies on top.
     for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
         if (!it->widget() && it->isVisible() && it->pixelRect().intersects(dirty))
@@ -351,7 +376,7 @@ void Form::paintControl(QPainter &painter, const Control &control)
     }
     case ControlKind::Shape: {
         painter.save();
-        const int w = spec.borderWidth;
+        const int w = std::max(1, scaled(spec.borderWidth, m_scale));
         // The outline lies inside the bounding rectangle, however wide it is.
         const QRectF outline = QRectF(r).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
         painter.setPen(QPen(borderColorOf(spec).resolve(), w));

@@ -48,8 +48,16 @@ public:
     Control &control(QStringView name, int index = -1);
     Control &control(int controlId, int index = -1);
 
-    // The pictures this window has decoded; they go with the window.
-    Pictures &pictures() { return m_pictures; }
+    // How far the window is drawn scaled down to fit its screen's work area: 1 where it fits.
+    // Only what reaches the screen is scaled: the description, the control properties and the
+    // handlers keep their twips.
+    double scale() const { return m_scale; }
+    // A picture as this window draws it on its screen (see Pictures::onScreen); the pictures
+    // it has decoded go with the window.
+    QImage shownPicture(QLatin1StringView assetId)
+    {
+        return m_pictures.onScreen(assetId, m_scale, m_dpr);
+    }
     // The font and text to paint a control's caption in, with the window's own substitutes.
     PaintedText paintedText(const ControlSpec &control, const QString &codes) const;
 
@@ -103,6 +111,8 @@ private:
     const WindowDefinition &m_definition;
     Environment &m_environment;
     Pictures m_pictures;
+    double m_scale = 1.0;
+    qreal m_dpr = 1.0;
     std::deque<Control> m_controls;
     QImage m_background;
     Control *m_captured = nullptr; // the windowless control pressed while the button is held

@@ -17,7 +17,7 @@ PictureBox::PictureBox(Control &control, QWidget *parent) : QWidget(parent), m_c
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (!spec.picture.isEmpty())
-        m_picture = control.form().pictures().picture(spec.picture);
+        m_picture = control.form().shownPicture(spec.picture);
     setGeometry(control.pixelRect());
     setVisible(control.isVisible());
 }

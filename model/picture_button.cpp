@@ -68,9 +68,9 @@ PictureButton::PictureButton(Control &control, QWidget *parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (!spec.picture.isEmpty())
-        m_picture = control.form().pictures().picture(spec.picture);
+        m_picture = control.form().shownPicture(spec.picture);
     if (!spec.secondPicture.isEmpty())
-        m_secondPicture = control.form().pictures().picture(spec.secondPicture);
+        m_secondPicture = control.form().shownPicture(spec.secondPicture);
     setGeometry(control.pixelRect());
 }
 
@@ -86,7 +86,8 @@ void PictureButton::paintEvent(QPaintEvent *)
     if (!image.isNull()) {
         painter.save();
         painter.setClipRect(face);
-        QPoint at((r.width() - image.width()) / 2, (r.height() - image.height()) / 2);
+        const QSize size = image.deviceIndependentSize().toSize();
+        QPoint at((r.width() - size.width()) / 2, (r.height() - size.height()) / 2);
         if (down)
             at += QPoint(1, 1);
         painter.drawImage(at, image);

@@ -8,6 +8,9 @@
 #include <QHash>
 #include <QImageReader>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kelora {
 
 namespace {
@@ -48,6 +51,55 @@ QImage decode(const PictureAsset &asset, QLatin1StringView assetId, const QRect 
 }
 
 } // namespace
+
+// The picture drawn at twice its size; decoded whole, since its format cannot stop early.
+QImage Pictures::doubleSize(QLatin1StringView assetId)
+{
+    const PictureAsset &asset = assetFor(assetId);
+    const QString resource = doubleSizeResource(asset);
+    auto it = m_decoded.constFind(resource);
+    if (it != m_decoded.constEnd())
+        return *it;
+    QImage image(resource);
+    if (image.size() != QSize(2 * asset.width, 2 * asset.height))
+        throw RuntimeError(
+            ErrorNumber::InvalidPicture,
+            QStringLiteral("Invalid picture: %1 at twice its size cannot be decoded").arg(assetId));
+    image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                          : QImage::Format_RGB32);
+    return m_decoded.insert(resource, image).value();
+}
+
+QImage Pictures::onScreen(QLatin1StringView assetId, double scale, qreal dpr)
+{
+    const PictureAsset &asset = assetFor(assetId);
+    return onScreen(assetId, QRect(0, 0, asset.width, asset.height), scale, dpr);
+}
+
+QImage Pictures::onScreen(QLatin1StringView assetId, const QRect &shown, double scale, qreal dpr)
+{
+    if (scale == 1.0 && dpr == 1.0)
+        return picture(assetId, shown);
+    const PictureAsset &asset = assetFor(assetId);
+    const QRect part = shown.intersected(QRect(0, 0, asset.width, asset.height));
+    const double factor = scale * dpr; // device pixels to each of the picture's own pixels
+    const QSize device(std::max(1, int(std::lround(part.width() * factor))),
+                       std::max(1, int(std::lround(part.height() * factor))));
+    QImage source;
+    if (factor > 1.0) {
+        const QImage twice = doubleSize(assetId);
+        source = part.size() == QSize(asset.width, asset.height)
+            ? twice
+            : twice.copy(QRect(part.topLeft() * 2, part.size() * 2));
+    } else {
+        source = picture(assetId, part);
+    }
+    QImage image = source.size() == device
+        ? source
+        : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDevicePixelRatio(dpr);
+    return image;
+}
 
 QImage Pictures::picture(QLatin1StringView assetId)
 {

@@ -24,7 +24,18 @@ public:
     // as picture() does.
     QImage picture(QLatin1StringView assetId, const QRect &shown);
 
+    // The part `shown` of a picture as a window draws it at `scale` (below 1 on a screen too
+    // small for the window) on a screen of `dpr` device pixels to each pixel: exactly the
+    // picture where both are 1; else the picture drawn at twice its size where the screen has
+    // more device pixels than that, or the picture itself, smoothly reduced to the pixels the
+    // screen shows. The image's device pixel ratio is the screen's, so that it is drawn at
+    // `shown.size() * scale` pixels. Throws as picture() does.
+    QImage onScreen(QLatin1StringView assetId, const QRect &shown, double scale, qreal dpr);
+    QImage onScreen(QLatin1StringView assetId, double scale, qreal dpr);
+
 private:
+    QImage doubleSize(QLatin1StringView assetId);
+
     QHash<QString, QImage> m_decoded; // by resource path, and by part of it
 };
 
