@@ -57,7 +57,7 @@ void WindowManager::Show(WindowId id)
 
 void WindowManager::Hide(WindowId id)
 {
-    Get(id).hide();
+    Get(id).hideWindow();
 }
 
 void WindowManager::discard(WindowId id)

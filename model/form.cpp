@@ -242,8 +242,17 @@ void Form::setWindowStateValue(int state)
     setWindowState(flags);
 }
 
+void Form::hideWindow()
+{
+    if (m_handlersRunning > 0)
+        m_hidePending = true;
+    else
+        hide();
+}
+
 void Form::showWindow()
 {
+    m_hidePending = false;
     show();
     // Raising or activating a minimised window would restore it on most desktops. The front
     // comes once the running handler is done: one that goes on to minimise the window (the
@@ -273,8 +282,14 @@ void Form::dispatch(Control *source, Event event)
         return;
     const std::size_t index = std::size_t(event);
     const Handler handler = source ? source->m_handlers[index] : m_windowHandlers[index];
-    if (handler)
-        guarded([&] { handler(*this, source); });
+    if (!handler)
+        return;
+    ++m_handlersRunning;
+    guarded([&] { handler(*this, source); });
+    if (--m_handlersRunning == 0 && m_hidePending) {
+        m_hidePending = false;
+        hide();
+    }
 }
 
 PaintedText Form::paintedText(const ControlSpec &control, const QString &codes) const

@@ -70,6 +70,11 @@ public:
 
     // Shows the window and brings it to the front; a minimised window stays minimised.
     void showWindow();
+    // Hides the window. Asked by one of its own handlers, the window goes when the handler is
+    // done, unless the handler has shown it again by then: a hide and show in one handler (the
+    // minimise image's) must not take the window off the screen, which on Wayland would make a
+    // new native window and lose the minimise request to it.
+    void hideWindow();
 
     // Runs the handler bound to (source, event) as the event would.
     void dispatch(Control *source, Event event);
@@ -119,6 +124,8 @@ private:
     bool m_capturing = false;
     bool m_shownOnce = false;
     bool m_visibilityRepaintPosted = false;
+    int m_handlersRunning = 0;
+    bool m_hidePending = false;
     bool m_shutDown = false;
     std::array<Handler, kEventCount> m_windowHandlers{}; // the window's own events
 };
