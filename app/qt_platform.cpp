@@ -33,11 +33,11 @@ bool QtPlatform::startProgram(const QString &commandLine, int, QString *error)
     const QString address = commandLine.section(QLatin1Char(' '), 1);
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("http")) {
-        *error = QStringLiteral("not a web address: %1").arg(address);
+        *error = QCoreApplication::translate("Browser", "not a web address: %1").arg(address);
         return false;
     }
     if (!QDesktopServices::openUrl(url)) {
-        *error = QStringLiteral("no web browser could be started");
+        *error = QCoreApplication::translate("Browser", "no web browser could be started");
         return false;
     }
     return true;
