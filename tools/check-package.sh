@@ -169,15 +169,75 @@ EOF
     echo "the close image ended the program with status 0"
 }
 
+# What a screen reader hears of the installed program under a locale, read the way a screen
+# reader reads it (AT-SPI over the session's accessibility bus): every button of the portal
+# window is named in the script FIRST-LAST (Unicode code points), and one of them is NAME.
+# Runs inside a D-Bus session inside the X server.
+names() {
+    local locale=$1 first=$2 last=$3 name=$4 log=$5
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    bus=$!
+    app=""
+    # shellcheck disable=SC2317 # called by the trap
+    finish() {
+        [ -n "$app" ] && kill "$app" 2>/dev/null
+        kill "$bus" 2>/dev/null
+        wait 2>/dev/null || true
+    }
+    trap finish EXIT
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$locale" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        /usr/bin/kelora >"$log" 2>&1 </dev/null &
+    app=$!
+    local pattern="^${caption//./\\.}\$"
+    timeout 30 xdotool search --sync --onlyvisible --name "$pattern" >/dev/null \
+        || fail "no window \"$caption\" within 30 s under $locale: $(cat "$log")"
+    # Debian's own Python, which has the AT-SPI bindings.
+    /usr/bin/python3 - "$locale" "$first" "$last" "$name" <<'EOF'
+import sys
+import pyatspi
+
+locale, first, last, expected = sys.argv[1], int(sys.argv[2], 16), int(sys.argv[3], 16), sys.argv[4]
+names = []
+
+
+def walk(node, depth=0):
+    if node is None or depth > 8:
+        return
+    if node.getRoleName() == "push button":
+        names.append(node.name)
+    for child in node:
+        walk(child, depth + 1)
+
+
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "Kelora":
+        walk(app)
+if len(names) != 49:
+    sys.exit(f"check-package: a screen reader finds {len(names)} buttons under {locale}, not 49")
+foreign = [n for n in names if not any(first <= ord(c) <= last and c.isalpha() for c in n)]
+if foreign:
+    sys.exit(f"check-package: under {locale}, names not in the language's script: {foreign}")
+if expected not in names:
+    sys.exit(f"check-package: under {locale}, no button is named {expected!r}: {names}")
+print(f"{locale}: a screen reader hears {len(names)} buttons in the language, "
+      f"\"{expected}\" among them")
+EOF
+}
+
 if [ "${1:-}" = --session ]; then
     session "$2" "$3"
+    exit
+fi
+if [ "${1:-}" = --names ]; then
+    shift
+    names "$@"
     exit
 fi
 
 build=${KELORA_PACKAGE_BUILD:-build-package}
 tools/deps.sh cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev dpkg-dev file \
     desktop-file-utils appstream lintian man-db xvfb xauth openbox x11-utils xdotool imagemagick \
-    python3
+    python3 dbus at-spi2-core python3-pyatspi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -293,4 +353,11 @@ expect 1 "kelora: කිසිදු තිරයක් විවෘත කළ �
 step "starting the installed program under openbox in Xvfb"
 timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --session "$work/kelora.log" "$icon" \
     </dev/null
-step "the package builds, passes lintian, installs, starts and runs"
+step "the installed program's button names, as a screen reader hears them in Sinhala and Tamil"
+for language in "si_LK.UTF-8 0D80 0DFF දිනමිණ පුවත්පත" "ta_LK.UTF-8 0B80 0BFF தினமின செய்தித்தாள்"; do
+    read -r locale first last name <<<"$language"
+    timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
+        "$self" --names "$locale" "$first" "$last" "$name" "$work/names.log" </dev/null \
+        2> >(grep -v 'Failed to set fd limit' >&2)
+done
+step "the package builds, passes lintian, installs, starts, runs and speaks Sinhala and Tamil"
