@@ -5,11 +5,11 @@
     <name>AboutNames</name>
     <message>
         <source>Back to Kelora</source>
-        <translation>Kelora වෙත ආපසු</translation>
+        <translation>කෙලෝරා වෙත ආපසු</translation>
     </message>
     <message>
         <source>Closes this window and shows the Kelora window again</source>
-        <translation>මෙම කවුළුව වසා Kelora කවුළුව නැවත පෙන්වයි</translation>
+        <translation>මෙම කවුළුව වසා කෙලෝරා කවුළුව නැවත පෙන්වයි</translation>
     </message>
 </context>
 <context>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Kelora opens Sri Lankan newspapers, news and learning sites from one picture window.</source>
-        <translation>Kelora එක් පින්තූර කවුළුවකින් ශ්‍රී ලාංකේය පුවත්පත්, පුවත් සහ අධ්‍යාපන වෙබ් අඩවි විවෘත කරයි.</translation>
+        <translation>කෙලෝරා එක් පින්තූර කවුළුවකින් ශ්‍රී ලාංකේය පුවත්පත්, පුවත් සහ අධ්‍යාපන වෙබ් අඩවි විවෘත කරයි.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Kelora web site</source>
-        <translation>Kelora වෙබ් අඩවිය</translation>
+        <translation>කෙලෝරා වෙබ් අඩවිය</translation>
     </message>
     <message>
         <source>News 1st</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>About Kelora</source>
-        <translation>Kelora ගැන</translation>
+        <translation>කෙලෝරා ගැන</translation>
     </message>
     <message>
         <source>Shows who made Kelora</source>
-        <translation>Kelora සෑදූ අය පෙන්වයි</translation>
+        <translation>කෙලෝරා සෑදූ අය පෙන්වයි</translation>
     </message>
     <message>
         <source>Lakbima newspaper</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Close Kelora</source>
-        <translation>Kelora වසන්න</translation>
+        <translation>කෙලෝරා වසන්න</translation>
     </message>
     <message>
         <source>Ends the program</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Minimise Kelora</source>
-        <translation>Kelora කුඩා කරන්න</translation>
+        <translation>කෙලෝරා කුඩා කරන්න</translation>
     </message>
     <message>
         <source>Minimises the window to the task bar</source>
@@ -277,7 +277,7 @@
     <name>Start</name>
     <message>
         <source>kelora: no display could be opened; Kelora needs a desktop session (X11 or Wayland)</source>
-        <translation>kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; Kelora සඳහා ඩෙස්ක්ටොප් සැසියක් අවශ්‍යයි (X11 හෝ Wayland)</translation>
+        <translation>kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; කෙලෝරා සඳහා ඩෙස්ක්ටොප් සැසියක් අවශ්‍යයි (X11 හෝ Wayland)</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>AboutNames</name>
     <message>
         <source>Back to Kelora</source>
-        <translation>Kelora-வுக்குத் திரும்பு</translation>
+        <translation>கெலோராவுக்குத் திரும்பு</translation>
     </message>
     <message>
         <source>Closes this window and shows the Kelora window again</source>
-        <translation>இந்தச் சாளரத்தை மூடி Kelora சாளரத்தை மீண்டும் காட்டுகிறது</translation>
+        <translation>இந்தச் சாளரத்தை மூடி கெலோரா சாளரத்தை மீண்டும் காட்டுகிறது</translation>
     </message>
 </context>
 <context>
@@ -39,7 +39,7 @@
     </message>
     <message>
         <source>Kelora opens Sri Lankan newspapers, news and learning sites from one picture window.</source>
-        <translation>Kelora ஒரே படச் சாளரத்திலிருந்து இலங்கைச் செய்தித்தாள்கள், செய்திகள் மற்றும் கல்வித் தளங்களைத் திறக்கிறது.</translation>
+        <translation>கெலோரா ஒரே படச் சாளரத்திலிருந்து இலங்கைச் செய்தித்தாள்கள், செய்திகள் மற்றும் கல்வித் தளங்களைத் திறக்கிறது.</translation>
     </message>
     <message>
         <source>Options:</source>
@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>Kelora web site</source>
-        <translation>Kelora இணையத்தளம்</translation>
+        <translation>கெலோரா இணையத்தளம்</translation>
     </message>
     <message>
         <source>News 1st</source>
@@ -230,11 +230,11 @@
     </message>
     <message>
         <source>About Kelora</source>
-        <translation>Kelora பற்றி</translation>
+        <translation>கெலோரா பற்றி</translation>
     </message>
     <message>
         <source>Shows who made Kelora</source>
-        <translation>Kelora-வை உருவாக்கியவர்களைக் காட்டுகிறது</translation>
+        <translation>கெலோராவை உருவாக்கியவர்களைக் காட்டுகிறது</translation>
     </message>
     <message>
         <source>Lakbima newspaper</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>Close Kelora</source>
-        <translation>Kelora-வை மூடு</translation>
+        <translation>கெலோராவை மூடு</translation>
     </message>
     <message>
         <source>Ends the program</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Minimise Kelora</source>
-        <translation>Kelora-வைச் சிறிதாக்கு</translation>
+        <translation>கெலோராவைச் சிறிதாக்கு</translation>
     </message>
     <message>
         <source>Minimises the window to the task bar</source>
@@ -277,7 +277,7 @@
     <name>Start</name>
     <message>
         <source>kelora: no display could be opened; Kelora needs a desktop session (X11 or Wayland)</source>
-        <translation>kelora: எந்தத் திரையையும் திறக்க முடியவில்லை; Kelora-க்கு ஒரு டெஸ்க்டாப் அமர்வு தேவை (X11 அல்லது Wayland)</translation>
+        <translation>kelora: எந்தத் திரையையும் திறக்க முடியவில்லை; கெலோராவுக்கு ஒரு டெஸ்க்டாப் அமர்வு தேவை (X11 அல்லது Wayland)</translation>
     </message>
 </context>
 </TS>

@@ -73,14 +73,15 @@ void tst_Translations::language_data()
                        << "Back to Kelora"
                        << "no web browser could be started";
     QTest::newRow("si") << int(QLocale::Sinhala) << true << 0x0D80 << 0x0DFF << "දිනමිණ පුවත්පත"
-                        << "Kelora වසන්න"
-                        << "Kelora වෙත ආපසු"
-                        << "කිසිදු වෙබ් බ්‍රව්සරයක් ආරම්භ කළ "
+                        << "කෙලෝරා වසන්න"
+                        << "කෙලෝරා වෙත ආපසු"
+                        << "කිසිදු වෙබ් බ්‍රව්සරයක් ආරම්භ "
+                           "කළ "
                            "නොහැකි "
                            "විය";
     QTest::newRow("ta") << int(QLocale::Tamil) << true << 0x0B80 << 0x0BFF << "தினமின செய்தித்தாள்"
-                        << "Kelora-வை மூடு"
-                        << "Kelora-வுக்குத் திரும்பு"
+                        << "கெலோராவை மூடு"
+                        << "கெலோராவுக்குத் திரும்பு"
                         << "எந்த இணைய உலாவியையும் தொடங்க முடியவில்லை";
 }
 

@@ -347,7 +347,7 @@ expect 0 "பயன்பாடு: kelora [--help | --version]" bare LANG=ta_LK
 expect 2 "kelora: unknown option '--bogus'" bare kelora --bogus
 expect 1 "kelora: no display could be opened; Kelora needs a desktop session (X11 or Wayland)" \
     bare kelora
-expect 1 "kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; Kelora සඳහා ඩෙස්ක්ටොප් සැසියක් අවශ්‍යයි (X11 හෝ Wayland)" \
+expect 1 "kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; කෙලෝරා සඳහා ඩෙස්ක්ටොප් සැසියක් අවශ්‍යයි (X11 හෝ Wayland)" \
     bare LANG=si_LK.UTF-8 DISPLAY=:7391 kelora
 
 step "starting the installed program under openbox in Xvfb"
