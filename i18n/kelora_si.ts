@@ -51,11 +51,11 @@
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>නොදන්නා විකල්පයකි &apos;%1&apos;</translation>
+        <translation>&apos;%1&apos; නොදන්නා විකල්පයකි</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>අනපේක්ෂිත තර්කයකි &apos;%1&apos;</translation>
+        <translation>&apos;%1&apos; අනපේක්ෂිත තර්කයකි</translation>
     </message>
     <message>
         <source>no option given</source>

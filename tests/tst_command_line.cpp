@@ -133,7 +133,7 @@ void tst_CommandLine::refusals_data()
         << QStringList{"--version=2"} << QStringList{}
         << "kelora: Unexpected value after '--version'." << usage;
     QTest::newRow("in Sinhala") << QStringList{"--bogus"} << QStringList{"LANG=si_LK.UTF-8"}
-                                << "kelora: නොදන්නා විකල්පයකි '--bogus'"
+                                << "kelora: '--bogus' නොදන්නා විකල්පයකි"
                                 << "භාවිතය: kelora [--help | --version]";
 }
 
