@@ -19,7 +19,9 @@ QString errorText(const RuntimeError &error)
 
 QMessageBox *errorBox(const QString &text)
 {
-    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Kelora"), text);
+    // The title names the program in the user's language; the text is the error's own.
+    auto *box = new QMessageBox(QMessageBox::Critical,
+                                QCoreApplication::translate("ErrorBox", "Kelora"), text);
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
 }

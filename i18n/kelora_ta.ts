@@ -63,6 +63,13 @@
     </message>
 </context>
 <context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Kelora</source>
+        <translation>கெலோரா</translation>
+    </message>
+</context>
+<context>
     <name>PortalNames</name>
     <message>
         <source>Rivira newspaper</source>

@@ -168,15 +168,19 @@ void tst_CommandLine::noDisplay_data()
         << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=kelora-none",
                        "XDG_RUNTIME_DIR=/nonexistent"}
         << english;
+    // clang-format off
     QTest::newRow("in Sinhala")
         << QStringList{"LANG=si_LK.UTF-8"}
-        << "kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; කෙලෝරා සඳහා "
-           "ඩෙස්ක්ටොප් සැසියක් අවශ්‍යයි (X11 "
-           "හෝ "
-           "Wayland)";
-    QTest::newRow("in Tamil") << QStringList{"LANG=ta_LK.UTF-8", "DISPLAY=:7391"}
-                              << "kelora: எந்தத் திரையையும் திறக்க முடியவில்லை; கெலோராவுக்கு "
-                                 "ஒரு டெஸ்க்டாப் அமர்வு தேவை (X11 அல்லது Wayland)";
+        << "kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; කෙලෝරා සඳහා ඩෙස්ක්ටොප් සැසියක් "
+           "අවශ්‍යයි (X11 හෝ Wayland)";
+    QTest::newRow("in Tamil")
+        << QStringList{"LANG=ta_LK.UTF-8", "DISPLAY=:7391"}
+        << "kelora: எந்தத் திரையையும் திறக்க முடியவில்லை; கெலோராவுக்கு ஒரு டெஸ்க்டாப் "
+           "அமர்வு தேவை (X11 அல்லது Wayland)";
+    // clang-format on
+}
+<< "kelora: எந்தத் திரையையும் திறக்க முடியவில்லை; கெலோராவுக்கு "
+   "ஒரு டெஸ்க்டாப் அமர்வு தேவை (X11 அல்லது Wayland)";
 }
 
 void tst_CommandLine::noDisplay()

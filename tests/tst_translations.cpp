@@ -7,6 +7,8 @@
 #include "app/translation.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
 #include <QTranslator>
 
@@ -67,22 +69,19 @@ void tst_Translations::language_data()
     QTest::addColumn<QString>("close");
     QTest::addColumn<QString>("back"); // the about window's button
     QTest::addColumn<QString>("noBrowser");
+    QTest::addColumn<QString>("boxTitle");
 
-    QTest::newRow("C") << int(QLocale::C) << false << int('A') << int('z') << "Dinamina newspaper"
-                       << "Close Kelora"
-                       << "Back to Kelora"
-                       << "no web browser could be started";
-    QTest::newRow("si") << int(QLocale::Sinhala) << true << 0x0D80 << 0x0DFF << "දිනමිණ පුවත්පත"
-                        << "කෙලෝරා වසන්න"
-                        << "කෙලෝරා වෙත ආපසු"
-                        << "කිසිදු වෙබ් බ්‍රව්සරයක් ආරම්භ "
-                           "කළ "
-                           "නොහැකි "
-                           "විය";
-    QTest::newRow("ta") << int(QLocale::Tamil) << true << 0x0B80 << 0x0BFF << "தினமின செய்தித்தாள்"
-                        << "கெலோராவை மூடு"
-                        << "கெலோராவுக்குத் திரும்பு"
-                        << "எந்த இணைய உலாவியையும் தொடங்க முடியவில்லை";
+    // clang-format off
+    QTest::newRow("C") << int(QLocale::C) << false << int('A') << int('z')
+                       << "Dinamina newspaper" << "Close Kelora" << "Back to Kelora"
+                       << "no web browser could be started" << "Kelora";
+    QTest::newRow("si") << int(QLocale::Sinhala) << true << 0x0D80 << 0x0DFF
+                        << "දිනමිණ පුවත්පත" << "කෙලෝරා වසන්න" << "කෙලෝරා වෙත ආපසු"
+                        << "කිසිදු වෙබ් බ්‍රව්සරයක් ආරම්භ කළ නොහැකි විය" << "කෙලෝරා";
+    QTest::newRow("ta") << int(QLocale::Tamil) << true << 0x0B80 << 0x0BFF
+                        << "தினமின செய்தித்தாள்" << "கெலோராவை மூடு" << "கெலோராவுக்குத் திரும்பு"
+                        << "எந்த இணைய உலாவியையும் தொடங்க முடியவில்லை" << "கெலோரா";
+    // clang-format on
 }
 
 void tst_Translations::language()
@@ -95,6 +94,7 @@ void tst_Translations::language()
     QFETCH(QString, close);
     QFETCH(QString, back);
     QFETCH(QString, noBrowser);
+    QFETCH(QString, boxTitle);
     // CTest chooses the row that fits the run's locale; the others do not apply.
     if (QLocale::system().language() != QLocale::Language(locale))
         QSKIP("another language's run");
@@ -125,6 +125,18 @@ void tst_Translations::language()
     QString error;
     QVERIFY(!platform.startProgram(QStringLiteral("Explorer http://www.dinamina.lk/"), 2, &error));
     QCOMPARE(error, noBrowser);
+
+    // The report's box: its title is ours, its text the error's own.
+    platform.reportError(RuntimeError(ErrorNumber::FileNotFound, error));
+    QMessageBox *box = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<QMessageBox *>(widget); found && found->isVisible())
+            box = found;
+    }
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), boxTitle);
+    QCOMPARE(box->text(), QStringLiteral("Run-time error '53':\n\n") + noBrowser);
+    box->close();
 }
 
 QTEST_MAIN(tst_Translations)
