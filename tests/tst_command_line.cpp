@@ -179,9 +179,6 @@ void tst_CommandLine::noDisplay_data()
            "அமர்வு தேவை (X11 அல்லது Wayland)";
     // clang-format on
 }
-<< "kelora: எந்தத் திரையையும் திறக்க முடியவில்லை; கெலோராவுக்கு "
-   "ஒரு டெஸ்க்டாப் அமர்வு தேவை (X11 அல்லது Wayland)";
-}
 
 void tst_CommandLine::noDisplay()
 {
