@@ -38,6 +38,18 @@ void print(std::FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
+// An unknown option as it was typed ("-x", "--bogus", "-bogus"), for the user to find it.
+QString asTyped(const QString &name, const QStringList &arguments)
+{
+    for (const QString &argument : arguments.sliced(1)) {
+        const QString option = argument.section(u'=', 0, 0);
+        if (option.startsWith(u'-')
+            && QStringView(option).sliced(option.startsWith(u"--") ? 2 : 1) == name)
+            return option;
+    }
+    return QStringLiteral("--") + name;
+}
+
 int refuse(const QString &error)
 {
     print(stderr, QStringLiteral("kelora: %1\n%2").arg(error, helpText()));
@@ -59,10 +71,8 @@ int answerCommandLine(const QStringList &arguments)
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty())
             return refuse(parser.errorText());
-        const QString &name = unknown.first();
-        return refuse(
-            QCoreApplication::translate("CommandLine", "unknown option '%1'")
-                .arg((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name));
+        return refuse(QCoreApplication::translate("CommandLine", "unknown option '%1'")
+                          .arg(asTyped(unknown.first(), arguments)));
     }
     if (!parser.positionalArguments().isEmpty())
         return refuse(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
@@ -75,7 +85,7 @@ int answerCommandLine(const QStringList &arguments)
         print(stdout, versionText());
         return 0;
     }
-    // Only the program's name: nothing to answer, yet the caller said there was.
+    // A lone "--" ends the options without giving one.
     return refuse(QCoreApplication::translate("CommandLine", "no option given"));
 }
 

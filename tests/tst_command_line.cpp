@@ -124,6 +124,12 @@ void tst_CommandLine::refusals_data()
         << QStringList{"--bogus"} << QStringList{} << "kelora: unknown option '--bogus'" << usage;
     QTest::newRow("unknown short option")
         << QStringList{"-x"} << QStringList{} << "kelora: unknown option '-x'" << usage;
+    QTest::newRow("unknown word after one dash")
+        << QStringList{"-bogus"} << QStringList{} << "kelora: unknown option '-bogus'" << usage;
+    QTest::newRow("unknown option with a value")
+        << QStringList{"--size=2"} << QStringList{} << "kelora: unknown option '--size'" << usage;
+    QTest::newRow("nothing after --")
+        << QStringList{"--"} << QStringList{} << "kelora: no option given" << usage;
     QTest::newRow("unknown beside a known one")
         << QStringList{"--help", "--fullscreen"} << QStringList{}
         << "kelora: unknown option '--fullscreen'" << usage;
