@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace kelora {
@@ -19,9 +20,12 @@ QString errorText(const RuntimeError &error)
 
 QMessageBox *errorBox(const QString &text)
 {
-    // The title names the program in the user's language; the text is the error's own.
-    auto *box = new QMessageBox(QMessageBox::Critical,
-                                QCoreApplication::translate("ErrorBox", "Kelora"), text);
+    // The title and the button are ours, in the user's language (the toolkit's own word for
+    // the button has no Sinhala or Tamil); the text is the error's own.
+    auto *box
+        = new QMessageBox(QMessageBox::Critical, QCoreApplication::translate("ErrorBox", "Kelora"),
+                          text, QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->setText(QCoreApplication::translate("ErrorBox", "OK"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
 }

@@ -68,6 +68,10 @@
         <source>Kelora</source>
         <translation>කෙලෝරා</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>හරි</translation>
+    </message>
 </context>
 <context>
     <name>PortalNames</name>

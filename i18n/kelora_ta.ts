@@ -68,6 +68,10 @@
         <source>Kelora</source>
         <translation>கெலோரா</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>சரி</translation>
+    </message>
 </context>
 <context>
     <name>PortalNames</name>

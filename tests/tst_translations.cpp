@@ -6,6 +6,7 @@
 #include "app/qt_platform.h"
 #include "app/translation.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
@@ -70,17 +71,18 @@ void tst_Translations::language_data()
     QTest::addColumn<QString>("back"); // the about window's button
     QTest::addColumn<QString>("noBrowser");
     QTest::addColumn<QString>("boxTitle");
+    QTest::addColumn<QString>("ok"); // the box's button
 
     // clang-format off
     QTest::newRow("C") << int(QLocale::C) << false << int('A') << int('z')
                        << "Dinamina newspaper" << "Close Kelora" << "Back to Kelora"
-                       << "no web browser could be started" << "Kelora";
+                       << "no web browser could be started" << "Kelora" << "OK";
     QTest::newRow("si") << int(QLocale::Sinhala) << true << 0x0D80 << 0x0DFF
                         << "දිනමිණ පුවත්පත" << "කෙලෝරා වසන්න" << "කෙලෝරා වෙත ආපසු"
-                        << "කිසිදු වෙබ් බ්‍රව්සරයක් ආරම්භ කළ නොහැකි විය" << "කෙලෝරා";
+                        << "කිසිදු වෙබ් බ්‍රව්සරයක් ආරම්භ කළ නොහැකි විය" << "කෙලෝරා" << "හරි";
     QTest::newRow("ta") << int(QLocale::Tamil) << true << 0x0B80 << 0x0BFF
                         << "தினமின செய்தித்தாள்" << "கெலோராவை மூடு" << "கெலோராவுக்குத் திரும்பு"
-                        << "எந்த இணைய உலாவியையும் தொடங்க முடியவில்லை" << "கெலோரா";
+                        << "எந்த இணைய உலாவியையும் தொடங்க முடியவில்லை" << "கெலோரா" << "சரி";
     // clang-format on
 }
 
@@ -95,6 +97,7 @@ void tst_Translations::language()
     QFETCH(QString, back);
     QFETCH(QString, noBrowser);
     QFETCH(QString, boxTitle);
+    QFETCH(QString, ok);
     // CTest chooses the row that fits the run's locale; the others do not apply.
     if (QLocale::system().language() != QLocale::Language(locale))
         QSKIP("another language's run");
@@ -126,7 +129,7 @@ void tst_Translations::language()
     QVERIFY(!platform.startProgram(QStringLiteral("Explorer http://www.dinamina.lk/"), 2, &error));
     QCOMPARE(error, noBrowser);
 
-    // The report's box: its title is ours, its text the error's own.
+    // The report's box: its title and button are ours, its text the error's own.
     platform.reportError(RuntimeError(ErrorNumber::FileNotFound, error));
     QMessageBox *box = nullptr;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -135,6 +138,8 @@ void tst_Translations::language()
     }
     QVERIFY(box);
     QCOMPARE(box->windowTitle(), boxTitle);
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->buttons().first()->text(), ok);
     QCOMPARE(box->text(), QStringLiteral("Run-time error '53':\n\n") + noBrowser);
     box->close();
 }
