@@ -1,4 +1,4 @@
-// English names for assistive technology of the about window's controls.
+// Names for assistive technology of the about window's controls, in the user's language.
 #pragma once
 
 #include "model/window_definition.h"

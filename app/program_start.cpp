@@ -17,7 +17,7 @@ std::jthread startProgram()
     std::jthread fonts = fillFontListInBackground();
     QApplication::setApplicationName(QStringLiteral("Kelora"));
     QApplication::setApplicationVersion(QStringLiteral(KELORA_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("lk.kelora.Kelora"));
+    QApplication::setDesktopFileName(QStringLiteral("lk.kelora.kelora"));
     // The windows come and go under the program's own rules, not Qt's last-window rule.
     QApplication::setQuitOnLastWindowClosed(false);
     try {

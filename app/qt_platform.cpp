@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace kelora {
@@ -19,7 +20,12 @@ QString errorText(const RuntimeError &error)
 
 QMessageBox *errorBox(const QString &text)
 {
-    auto *box = new QMessageBox(QMessageBox::Critical, QStringLiteral("Kelora"), text);
+    // The title and the button are ours, in the user's language (the toolkit's own word for
+    // the button has no Sinhala or Tamil); the text is the error's own.
+    auto *box
+        = new QMessageBox(QMessageBox::Critical, QCoreApplication::translate("ErrorBox", "Kelora"),
+                          text, QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->setText(QCoreApplication::translate("ErrorBox", "OK"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     return box;
 }
@@ -33,11 +39,11 @@ bool QtPlatform::startProgram(const QString &commandLine, int, QString *error)
     const QString address = commandLine.section(QLatin1Char(' '), 1);
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.scheme() != QLatin1String("http")) {
-        *error = QStringLiteral("not a web address: %1").arg(address);
+        *error = QCoreApplication::translate("Browser", "not a web address: %1").arg(address);
         return false;
     }
     if (!QDesktopServices::openUrl(url)) {
-        *error = QStringLiteral("no web browser could be started");
+        *error = QCoreApplication::translate("Browser", "no web browser could be started");
         return false;
     }
     return true;

@@ -1,5 +1,5 @@
-// English names for assistive technology: what each picture button and title-strip image of
-// the portal window opens or does.
+// Names for assistive technology, in the user's language: what each picture button and
+// title-strip image of the portal window opens or does.
 #pragma once
 
 #include "model/window_definition.h"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package, validates its desktop entry and AppStream metadata, installs it
-# with apt-get and starts the installed program under a real window manager (openbox in Xvfb):
-# its window must appear with its caption, icon and no frame, its minimise and close images
-# must work, and every shared library it loads must come from a package it depends on.
+# Builds the Debian package as a distribution would (Debian's hardening flags), validates its
+# desktop entry and AppStream metadata, checks it with lintian --pedantic, installs it with
+# apt-get, reads its manual page and runs --help and --version without a display and in
+# Sinhala and Tamil, then starts the installed program under a real window manager (openbox in
+# Xvfb): its window must appear with its caption, icon and no frame, its minimise and close
+# images must work, and every shared library it loads must come from a package it depends on.
 #
 #   tools/check-package.sh    (KELORA_PACKAGE_BUILD chooses the build directory)
 #
@@ -11,19 +13,24 @@ set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
 
-readonly app_id=lk.kelora.Kelora
+readonly app_id=lk.kelora.kelora
 readonly caption="KELORA 1.00"
 readonly minimised_caption="Kelora 2.00"
 
 step() { printf '\n== %s\n' "$*"; }
-# Desktop entry and metainfo must pass without a single remark, hints and infos included.
+# Desktop entry and metainfo must pass without a single remark, hints, infos and pedantic
+# notes included.
 validate() {
     local report
     if ! report=$(desktop-file-validate "$1" 2>&1) || [ -n "$report" ]; then
         fail "$1 does not validate: $report"
     fi
     echo "$1: valid"
-    appstreamcli validate --no-net --strict "$2" || fail "$2 does not validate"
+    if ! report=$(appstreamcli validate --no-net --strict --pedantic --explain "$2" 2>&1) \
+        || grep -q '^[EWIP]: ' <<<"$report"; then
+        fail "$2 does not validate: $report"
+    fi
+    echo "$2: $report"
 }
 fail() {
     printf 'check-package: %s\n' "$*" >&2
@@ -162,24 +169,87 @@ EOF
     echo "the close image ended the program with status 0"
 }
 
+# What a screen reader hears of the installed program under a locale, read the way a screen
+# reader reads it (AT-SPI over the session's accessibility bus): every button of the portal
+# window is named in the script FIRST-LAST (Unicode code points), and one of them is NAME.
+# Runs inside a D-Bus session inside the X server.
+names() {
+    local locale=$1 first=$2 last=$3 name=$4 log=$5
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    bus=$!
+    app=""
+    # shellcheck disable=SC2317 # called by the trap
+    finish() {
+        [ -n "$app" ] && kill "$app" 2>/dev/null
+        kill "$bus" 2>/dev/null
+        wait 2>/dev/null || true
+    }
+    trap finish EXIT
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$locale" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+        /usr/bin/kelora >"$log" 2>&1 </dev/null &
+    app=$!
+    local pattern="^${caption//./\\.}\$"
+    timeout 30 xdotool search --sync --onlyvisible --name "$pattern" >/dev/null \
+        || fail "no window \"$caption\" within 30 s under $locale: $(cat "$log")"
+    # Debian's own Python, which has the AT-SPI bindings.
+    /usr/bin/python3 - "$locale" "$first" "$last" "$name" <<'EOF'
+import sys
+import pyatspi
+
+locale, first, last, expected = sys.argv[1], int(sys.argv[2], 16), int(sys.argv[3], 16), sys.argv[4]
+names = []
+
+
+def walk(node, depth=0):
+    if node is None or depth > 8:
+        return
+    if node.getRoleName() == "push button":
+        names.append(node.name)
+    for child in node:
+        walk(child, depth + 1)
+
+
+for app in pyatspi.Registry.getDesktop(0):
+    if app is not None and app.name == "Kelora":
+        walk(app)
+if len(names) != 49:
+    sys.exit(f"check-package: a screen reader finds {len(names)} buttons under {locale}, not 49")
+foreign = [n for n in names if not any(first <= ord(c) <= last and c.isalpha() for c in n)]
+if foreign:
+    sys.exit(f"check-package: under {locale}, names not in the language's script: {foreign}")
+if expected not in names:
+    sys.exit(f"check-package: under {locale}, no button is named {expected!r}: {names}")
+print(f"{locale}: a screen reader hears {len(names)} buttons in the language, "
+      f"\"{expected}\" among them")
+EOF
+}
+
 if [ "${1:-}" = --session ]; then
     session "$2" "$3"
     exit
 fi
+if [ "${1:-}" = --names ]; then
+    shift
+    names "$@"
+    exit
+fi
 
 build=${KELORA_PACKAGE_BUILD:-build-package}
-tools/deps.sh cmake g++ make qt6-base-dev libgl-dev dpkg-dev file desktop-file-utils appstream \
-    xvfb xauth openbox x11-utils xdotool imagemagick python3
-
-step "validating the desktop entry and the AppStream metadata"
-validate packaging/$app_id.desktop packaging/$app_id.metainfo.xml
+tools/deps.sh cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev dpkg-dev file \
+    desktop-file-utils appstream lintian man-db xvfb xauth openbox x11-utils xdotool imagemagick \
+    python3 dbus at-spi2-core python3-pyatspi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-step "building the package"
+step "building the package with Debian's hardening flags"
+# What debhelper would give the build: every hardening feature, -Wl,-z,now among them, and the
+# preprocessor's flags (_FORTIFY_SOURCE) with the compiler's, since CMake reads no CPPFLAGS.
+# Given on the command line, so that a build directory made before takes them too.
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh 2>/dev/null)"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+    -DCMAKE_INSTALL_PREFIX=/usr "-DCMAKE_CXX_FLAGS=$CPPFLAGS $CXXFLAGS" \
+    "-DCMAKE_EXE_LINKER_FLAGS=$LDFLAGS" >/dev/null
 cmake --build "$build" -j"$(nproc)" >"$work/build.log" 2>&1 || {
     cat "$work/build.log"
     fail "the build failed"
@@ -187,21 +257,56 @@ cmake --build "$build" -j"$(nproc)" >"$work/build.log" 2>&1 || {
 rm -f "$build"/kelora_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 deb=$(realpath "$build"/kelora_*.deb)
+version=$(dpkg-deb --field "$deb" Version)
+upstream=${version%-*}
+
+step "validating the desktop entry and the AppStream metadata"
+validate packaging/$app_id.desktop "$build/packaging/$app_id.metainfo.xml"
+
+step "checking the package"
 dpkg-deb --info "$deb"
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 echo "$contents"
 depends=", $(dpkg-deb --field "$deb" Depends),"
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+# The captions are the program's core, so the font that draws them is a dependency.
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-noto-core; do
     [[ $depends == *", $needed "* || $depends == *", $needed,"* ]] \
         || fail "Depends lacks $needed: $depends"
 done
-[[ ", $(dpkg-deb --field "$deb" Recommends)," == *", fonts-noto-core,"* ]] \
-    || fail "Recommends lacks fonts-noto-core"
+[[ ", $(dpkg-deb --field "$deb" Recommends)," == *", qt6-wayland,"* ]] \
+    || fail "Recommends lacks qt6-wayland"
 for path in usr/bin/kelora usr/share/applications/$app_id.desktop \
     usr/share/metainfo/$app_id.metainfo.xml usr/share/icons/hicolor/64x64/apps/$app_id.png \
-    usr/share/icons/hicolor/16x16/apps/$app_id.png; do
+    usr/share/icons/hicolor/16x16/apps/$app_id.png usr/share/man/man1/kelora.1.gz \
+    usr/share/doc/kelora/copyright usr/share/doc/kelora/changelog.Debian.gz; do
     grep -x "\./$path" <<<"$contents" >/dev/null || fail "the package lacks /$path"
 done
+# The binary as Debian's tools would leave it: position-independent, read-only relocations
+# bound at start, stack protector, stripped of symbols and of the compilers' notes.
+mkdir "$work/root"
+dpkg-deb --extract "$deb" "$work/root"
+binary=$work/root/usr/bin/kelora
+# (Read into variables first: grep -q ends a pipe early, which pipefail would count as failure.)
+dynamic=$(readelf -d "$binary")
+segments=$(readelf -lW "$binary")
+header=$(readelf -h "$binary")
+symbols=$(nm -D "$binary")
+sections=$(readelf -SW "$binary")
+grep -q 'BIND_NOW' <<<"$dynamic" || fail "kelora is not linked with -z now"
+grep -q 'GNU_RELRO' <<<"$segments" || fail "kelora is not linked with -z relro"
+grep -q 'Position-Independent' <<<"$header" || fail "kelora is not position-independent"
+grep -q '__stack_chk_fail' <<<"$symbols" || fail "kelora has no stack protector"
+grep -q -- '-D_FORTIFY_SOURCE=2' "$build/CMakeCache.txt" || fail "the build lacks _FORTIFY_SOURCE"
+! grep -E -q '\] \.(comment|note|symtab|debug_info) ' <<<"$sections" \
+    || fail "kelora keeps sections a stripped binary has no use for"
+echo "kelora: PIE, BIND_NOW, RELRO, stack protector, fortified, stripped"
+# lintian as a distribution's reviewer runs it; anything it reports fails, pedantic notes
+# included. An override needs a comment saying why it is right (debian/kelora.lintian-overrides).
+report=$(lintian --pedantic --display-info --show-overrides "$deb" 2>/dev/null) \
+    || fail "lintian failed: $report"
+[ -z "$report" ] || printf '%s\n' "$report"
+! grep -q '^[EWIP]: ' <<<"$report" || fail "lintian reports the package"
+echo "lintian --pedantic: no error, warning, info or pedantic note"
 
 step "installing it with apt-get"
 sudo=""
@@ -211,10 +316,48 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --reinstall --no-ins
     "$deb" </dev/null
 dpkg-query -W -f='${Package} ${Version} ${Status}\n' kelora
 validate /usr/share/applications/$app_id.desktop /usr/share/metainfo/$app_id.metainfo.xml
+grep -q "<release version=\"$upstream\"" /usr/share/metainfo/$app_id.metainfo.xml \
+    || fail "the AppStream release is not $upstream"
 icon=/usr/share/icons/hicolor/64x64/apps/$app_id.png
 [[ $(file "$icon") == *"PNG image data, 64 x 64"* ]] || fail "$icon is not a 64 x 64 PNG"
+
+step "the manual page and the command line, without a display"
+# Nothing of the session reaches these runs: no display, and a locale only where given.
+bare() { env -i PATH=/usr/bin:/bin HOME="$HOME" "$@"; }
+# Wide lines, so that no word the checks look for is hyphenated.
+page=$(MANPAGER=cat MANWIDTH=250 bare man kelora 2>&1) || fail "man kelora failed: $page"
+page=$(tr -s ' ' <<<"$page")
+for word in "--help" "--version" QT_QPA_PLATFORM QT_SCALE_FACTOR LANGUAGE LC_ALL LANG \
+    /usr/share/applications/$app_id.desktop "GNU General Public License"; do
+    grep -q -- "$word" <<<"$page" || fail "the manual page does not mention $word"
+done
+echo "man kelora: $(head -n 1 <<<"$page" | tr -s ' ')"
+expect() { # expect STATUS FIRST-LINE COMMAND... : status and first line of all its output
+    local want_status=$1 want=$2 output status=0
+    shift 2
+    output=$("$@" 2>&1) || status=$?
+    printf '%s\n' "$output" | sed 's/^/    /'
+    [ "$status" -eq "$want_status" ] || fail "$* ended with $status, not $want_status"
+    [ "$(head -n 1 <<<"$output")" = "$want" ] || fail "$* began with: $(head -n 1 <<<"$output")"
+}
+expect 0 "Usage: kelora [--help | --version]" bare kelora --help
+expect 0 "Kelora $upstream" bare kelora --version
+expect 0 "භාවිතය: kelora [--help | --version]" bare LANG=si_LK.UTF-8 kelora --help
+expect 0 "பயன்பாடு: kelora [--help | --version]" bare LANG=ta_LK.UTF-8 kelora --help
+expect 2 "kelora: unknown option '--bogus'" bare kelora --bogus
+expect 1 "kelora: no display could be opened; Kelora needs a desktop session (X11 or Wayland)" \
+    bare kelora
+expect 1 "kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; කෙලෝරා සඳහා ඩෙස්ක්ටොප් සැසියක් අවශ්‍යයි (X11 හෝ Wayland)" \
+    bare LANG=si_LK.UTF-8 DISPLAY=:7391 kelora
 
 step "starting the installed program under openbox in Xvfb"
 timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --session "$work/kelora.log" "$icon" \
     </dev/null
-step "the package builds, installs, starts and runs"
+step "the installed program's button names, as a screen reader hears them in Sinhala and Tamil"
+for language in "si_LK.UTF-8 0D80 0DFF දිනමිණ පුවත්පත" "ta_LK.UTF-8 0B80 0BFF தினமின செய்தித்தாள்"; do
+    read -r locale first last name <<<"$language"
+    timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
+        "$self" --names "$locale" "$first" "$last" "$name" "$work/names.log" </dev/null \
+        2> >(grep -v 'Failed to set fd limit' >&2)
+done
+step "the package builds, passes lintian, installs, starts, runs and speaks Sinhala and Tamil"

@@ -1,0 +1,201 @@
+// The program's command line and its start without a display, as a user meets them: the built
+// program run as its own process, with the environment of each case.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QStringList out; // standard output, by line
+    QStringList err; // standard error, by line
+};
+
+QStringList lines(const QByteArray &text)
+{
+    QStringList result = QString::fromUtf8(text).split(u'\n');
+    if (!result.isEmpty() && result.last().isEmpty())
+        result.removeLast();
+    return result;
+}
+
+// Runs the program with nothing in its environment but PATH, HOME and `variables`, so no
+// display, locale or platform of the test run reaches it.
+Run runProgram(const QStringList &arguments, const QStringList &variables)
+{
+    QProcessEnvironment environment;
+    const QProcessEnvironment outer = QProcessEnvironment::systemEnvironment();
+    for (const char *keep : {"PATH", "HOME", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        const QString name = QString::fromLatin1(keep);
+        if (outer.contains(name))
+            environment.insert(name, outer.value(name));
+    }
+    for (const QString &variable : variables)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KELORA_PROGRAM), arguments);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitCode(), process.exitStatus(), lines(process.readAllStandardOutput()),
+            lines(process.readAllStandardError())};
+}
+
+} // namespace
+
+class tst_CommandLine : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void answers_data();
+    void answers();
+    void refusals_data();
+    void refusals();
+    void noDisplay_data();
+    void noDisplay();
+};
+
+// --help and --version print on standard output and end with 0; with no display at all, so
+// a window would have been fatal.
+void tst_CommandLine::answers_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("inOutput");
+
+    const QString usage = QStringLiteral("Usage: kelora [--help | --version]");
+    const QString version = QStringLiteral("Kelora " KELORA_VERSION);
+    QTest::newRow("--help") << QStringList{"--help"} << QStringList{} << usage
+                            << "  -v, --version  Show the version and exit";
+    QTest::newRow("-h") << QStringList{"-h"} << QStringList{} << usage << "Options:";
+    QTest::newRow("-help, one dash")
+        << QStringList{"-help"} << QStringList{} << usage << "Options:";
+    QTest::newRow("--version") << QStringList{"--version"} << QStringList{} << version
+                               << "GNU General Public License, version 3 or later";
+    QTest::newRow("-v") << QStringList{"-v"} << QStringList{} << version << "GNU";
+    QTest::newRow("help before version")
+        << QStringList{"--version", "--help"} << QStringList{} << usage << "Options:";
+    QTest::newRow("Sinhala help") << QStringList{"--help"} << QStringList{"LANG=si_LK.UTF-8"}
+                                  << "භාවිතය: kelora [--help | --version]"
+                                  << "  -h, --help     මෙම උදව් පෙන්වා නවතින්න";
+    QTest::newRow("Tamil help, LANGUAGE first")
+        << QStringList{"--help"} << QStringList{"LANG=si_LK.UTF-8", "LANGUAGE=ta"}
+        << "பயன்பாடு: kelora [--help | --version]"
+        << "விருப்பங்கள்:";
+    QTest::newRow("Tamil version") << QStringList{"--version"} << QStringList{"LC_ALL=ta_LK.UTF-8"}
+                                   << version << "கட்டற்ற மென்பொருள்";
+}
+
+void tst_CommandLine::answers()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, inOutput);
+    const Run run = runProgram(arguments, environment);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QStringList());
+    QVERIFY(!run.out.isEmpty());
+    QCOMPARE(run.out.first(), firstLine);
+    QVERIFY2(run.out.join(u'\n').contains(inOutput), qPrintable(run.out.join(u'\n')));
+}
+
+// Anything else is refused with status 2: one line naming what was wrong, then the usage, all
+// on standard error.
+void tst_CommandLine::refusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QString>("usage");
+
+    const QString usage = QStringLiteral("Usage: kelora [--help | --version]");
+    QTest::newRow("unknown long option")
+        << QStringList{"--bogus"} << QStringList{} << "kelora: unknown option '--bogus'" << usage;
+    QTest::newRow("unknown short option")
+        << QStringList{"-x"} << QStringList{} << "kelora: unknown option '-x'" << usage;
+    QTest::newRow("unknown word after one dash")
+        << QStringList{"-bogus"} << QStringList{} << "kelora: unknown option '-bogus'" << usage;
+    QTest::newRow("unknown option with a value")
+        << QStringList{"--size=2"} << QStringList{} << "kelora: unknown option '--size'" << usage;
+    QTest::newRow("nothing after --")
+        << QStringList{"--"} << QStringList{} << "kelora: no option given" << usage;
+    QTest::newRow("unknown beside a known one")
+        << QStringList{"--help", "--fullscreen"} << QStringList{}
+        << "kelora: unknown option '--fullscreen'" << usage;
+    QTest::newRow("an argument") << QStringList{"www.lankadeepa.lk"} << QStringList{}
+                                 << "kelora: unexpected argument 'www.lankadeepa.lk'" << usage;
+    QTest::newRow("a value for --version")
+        << QStringList{"--version=2"} << QStringList{}
+        << "kelora: Unexpected value after '--version'." << usage;
+    QTest::newRow("in Sinhala") << QStringList{"--bogus"} << QStringList{"LANG=si_LK.UTF-8"}
+                                << "kelora: '--bogus' නොදන්නා විකල්පයකි"
+                                << "භාවිතය: kelora [--help | --version]";
+}
+
+void tst_CommandLine::refusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, error);
+    QFETCH(QString, usage);
+    const Run run = runProgram(arguments, environment);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QStringList());
+    QVERIFY2(run.err.size() > 2, qPrintable(run.err.join(u'\n')));
+    QCOMPARE(run.err.at(0), error);
+    QCOMPARE(run.err.at(1), usage);
+}
+
+// Without a display to reach, the program says so in one line and ends with status 1: no
+// abort, no core file, none of the toolkit's advice to reinstall it.
+void tst_CommandLine::noDisplay_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("line");
+
+    const QString english = QStringLiteral(
+        "kelora: no display could be opened; Kelora needs a desktop session (X11 or Wayland)");
+    QTest::newRow("no DISPLAY, no WAYLAND_DISPLAY") << QStringList{} << english;
+    // A display number no X server here uses.
+    QTest::newRow("unreachable X display") << QStringList{"DISPLAY=:7391"} << english;
+    QTest::newRow("unreachable Wayland display")
+        << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=kelora-none",
+                       "XDG_RUNTIME_DIR=/nonexistent"}
+        << english;
+    // clang-format off
+    QTest::newRow("in Sinhala")
+        << QStringList{"LANG=si_LK.UTF-8"}
+        << "kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; කෙලෝරා සඳහා ඩෙස්ක්ටොප් සැසියක් "
+           "අවශ්‍යයි (X11 හෝ Wayland)";
+    QTest::newRow("in Tamil")
+        << QStringList{"LANG=ta_LK.UTF-8", "DISPLAY=:7391"}
+        << "kelora: எந்தத் திரையையும் திறக்க முடியவில்லை; கெலோராவுக்கு ஒரு டெஸ்க்டாப் "
+           "அமர்வு தேவை (X11 அல்லது Wayland)";
+    // clang-format on
+}
+
+void tst_CommandLine::noDisplay()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, line);
+    const Run run = runProgram({}, environment);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QStringList{line});
+    QCOMPARE(run.out, QStringList());
+}
+
+QTEST_GUILESS_MAIN(tst_CommandLine)
+#include "tst_command_line.moc"
