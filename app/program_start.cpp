@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QPixmap>
 
 namespace kelora {
 
@@ -21,8 +20,7 @@ std::jthread startProgram()
     // The windows come and go under the program's own rules, not Qt's last-window rule.
     QApplication::setQuitOnLastWindowClosed(false);
     try {
-        QApplication::setWindowIcon(
-            QIcon(QPixmap::fromImage(Pictures().picture(QLatin1StringView("program.icon")))));
+        QApplication::setWindowIcon(Pictures().icon(QLatin1StringView("program.icon")));
     } catch (const RuntimeError &) {
         // The windows carry their own icons; the program's is only a default.
     }

@@ -93,7 +93,7 @@ void Form::build()
     const WindowSpec &spec = m_definition.spec;
     bindHandlers();
     if (!spec.icon.isEmpty())
-        setWindowIcon(QIcon(QPixmap::fromImage(m_pictures.picture(spec.icon))));
+        setWindowIcon(m_pictures.icon(spec.icon));
     if (!spec.picture.isEmpty()) {
         // Only the part of the background that the client area shows is decoded and kept.
         m_background = m_pictures.onScreen(spec.picture, QRect(QPoint(0, 0), clientPixels(spec)),

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QHash>
 #include <QImageReader>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +69,13 @@ QImage Pictures::doubleSize(QLatin1StringView assetId)
     image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                           : QImage::Format_RGB32);
     return m_decoded.insert(resource, image).value();
+}
+
+QIcon Pictures::icon(QLatin1StringView assetId)
+{
+    QIcon icon(QPixmap::fromImage(picture(assetId)));
+    icon.addPixmap(QPixmap::fromImage(doubleSize(assetId)));
+    return icon;
 }
 
 QImage Pictures::onScreen(QLatin1StringView assetId, double scale, qreal dpr)

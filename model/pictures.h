@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QLatin1StringView>
 #include <QRect>
@@ -32,6 +33,10 @@ public:
     // `shown.size() * scale` pixels. Throws as picture() does.
     QImage onScreen(QLatin1StringView assetId, const QRect &shown, double scale, qreal dpr);
     QImage onScreen(QLatin1StringView assetId, double scale, qreal dpr);
+
+    // A window's or the program's icon: the picture, and the picture drawn at twice its size
+    // for the task bars of screens with more device pixels.
+    QIcon icon(QLatin1StringView assetId);
 
 private:
     QImage doubleSize(QLatin1StringView assetId);

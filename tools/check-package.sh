@@ -84,26 +84,28 @@ session() {
     [[ $clients == *"$(printf '0x%x' "$win")"* ]] \
         || fail "the window manager does not list the window (no task bar button)"
 
-    # The icon the task bar shows is the installed 64 pixel theme icon, pixel for pixel.
+    # The icon the task bar shows is the program's own, pixel for pixel, with its copy drawn at
+    # twice the size for screens with more device pixels.
     xprop -id "$win" -f _NET_WM_ICON 32c ' = $0+\n' _NET_WM_ICON >"$log.icon"
     convert "$icon_png" -depth 8 RGBA:"$log.rgba"
     python3 - "$log.icon" "$log.rgba" <<'EOF'
 import sys
 words = [int(w) for w in open(sys.argv[1]).read().split("=", 1)[1].replace(",", " ").split()]
 rgba = open(sys.argv[2], "rb").read()
-if len(words) < 2:
-    sys.exit("check-package: the window has no _NET_WM_ICON")
-w, h = words[0], words[1]
-print(f"_NET_WM_ICON: {w} x {h}, {len(words) - 2} pixels")
-if (w, h) != (64, 64):
-    sys.exit(f"check-package: the window icon is {w}x{h}, not 64x64")
-pixels = words[2:2 + w * h]
-for i, argb in enumerate(pixels):
+icons = {}
+while len(words) >= 2:
+    w, h = words[0], words[1]
+    icons[(w, h)] = words[2:2 + w * h]
+    words = words[2 + w * h:]
+print("_NET_WM_ICON sizes:", sorted(icons))
+if (64, 64) not in icons or (128, 128) not in icons:
+    sys.exit("check-package: the window icon lacks its 64x64 or 128x128 size")
+for i, argb in enumerate(icons[(64, 64)]):
     r, g, b, a = rgba[4 * i:4 * i + 4]
     if argb != (a << 24 | r << 16 | g << 8 | b):
-        sys.exit(f"check-package: icon pixel {i % w},{i // w} is {argb:#010x}, the theme icon's is "
-                 f"{a << 24 | r << 16 | g << 8 | b:#010x}")
-print("_NET_WM_ICON matches the installed 64x64 theme icon")
+        sys.exit(f"check-package: icon pixel {i % 64},{i // 64} is {argb:#010x}, the program "
+                 f"icon's is {a << 24 | r << 16 | g << 8 | b:#010x}")
+print("_NET_WM_ICON holds the program icon at 64x64 and its double at 128x128")
 EOF
 
     # Every shared library the program needs, the ones it links and the toolkit plugins it
@@ -276,8 +278,9 @@ done
 [[ ", $(dpkg-deb --field "$deb" Recommends)," == *", qt6-wayland,"* ]] \
     || fail "Recommends lacks qt6-wayland"
 for path in usr/bin/kelora usr/share/applications/$app_id.desktop \
-    usr/share/metainfo/$app_id.metainfo.xml usr/share/icons/hicolor/64x64/apps/$app_id.png \
-    usr/share/icons/hicolor/16x16/apps/$app_id.png usr/share/man/man1/kelora.1.gz \
+    usr/share/metainfo/$app_id.metainfo.xml usr/share/icons/hicolor/16x16/apps/$app_id.png \
+    usr/share/icons/hicolor/64x64/apps/$app_id.png usr/share/icons/hicolor/256x256/apps/$app_id.png \
+    usr/share/man/man1/kelora.1.gz \
     usr/share/doc/kelora/copyright usr/share/doc/kelora/changelog.Debian.gz; do
     grep -x "\./$path" <<<"$contents" >/dev/null || fail "the package lacks /$path"
 done
@@ -318,8 +321,11 @@ dpkg-query -W -f='${Package} ${Version} ${Status}\n' kelora
 validate /usr/share/applications/$app_id.desktop /usr/share/metainfo/$app_id.metainfo.xml
 grep -q "<release version=\"$upstream\"" /usr/share/metainfo/$app_id.metainfo.xml \
     || fail "the AppStream release is not $upstream"
-icon=/usr/share/icons/hicolor/64x64/apps/$app_id.png
-[[ $(file "$icon") == *"PNG image data, 64 x 64"* ]] || fail "$icon is not a 64 x 64 PNG"
+for size in 16 22 24 32 48 64 128 256; do
+    icon=/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png
+    [[ $(file "$icon") == *"PNG image data, $size x $size"* ]] \
+        || fail "$icon is not a $size x $size PNG"
+done
 
 step "the manual page and the command line, without a display"
 # Nothing of the session reaches these runs: no display, and a locale only where given.
@@ -351,7 +357,8 @@ expect 1 "kelora: කිසිදු තිරයක් විවෘත කළ �
     bare LANG=si_LK.UTF-8 DISPLAY=:7391 kelora
 
 step "starting the installed program under openbox in Xvfb"
-timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --session "$work/kelora.log" "$icon" \
+timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --session "$work/kelora.log" \
+    "$PWD/assets/pictures/portal.window.icon.ico" \
     </dev/null
 step "the installed program's button names, as a screen reader hears them in Sinhala and Tamil"
 for language in "si_LK.UTF-8 0D80 0DFF දිනමිණ පුවත්පත" "ta_LK.UTF-8 0B80 0BFF தினமின செய்தித்தாள்"; do
