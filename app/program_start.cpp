@@ -1,11 +1,13 @@
 #include "app/program_start.h"
 
+#include "app/sinhala_font.h"
 #include "model/font_spec.h"
 #include "model/pictures.h"
 #include "model/runtime_error.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 namespace kelora {
 
@@ -24,6 +26,11 @@ std::jthread startProgram()
     } catch (const RuntimeError &) {
         // The windows carry their own icons; the program's is only a default.
     }
+    // Once the event loop runs: the font list is full by then, and the start is not held up.
+    QTimer::singleShot(0, qApp, [] {
+        if (!canDrawSinhala())
+            reportMissingSinhalaFont();
+    });
     return fonts;
 }
 

@@ -46,13 +46,10 @@ void guardHandler(QtMsgType type, const QMessageLogContext &context, const QStri
         std::fflush(stderr);
         std::_Exit(1);
     }
-    if (context.category && QByteArrayView(context.category).startsWith("qt.qpa.")) {
-        g_held.push_back(
-            {type, context.file, context.line, context.function, context.category, text});
-        return;
-    }
-    if (g_previous)
-        g_previous(type, context, text);
+    // Every other message waits: the platform plugins say why they could not connect in
+    // messages of their own, some with a category and some without ("Failed to create
+    // wl_display"), which are noise once the program has said what is wrong.
+    g_held.push_back({type, context.file, context.line, context.function, context.category, text});
 }
 
 } // namespace

@@ -290,5 +290,9 @@
         <source>kelora: no display could be opened; Kelora needs a desktop session (X11 or Wayland)</source>
         <translation>kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; කෙලෝරා සඳහා ඩෙස්ක්ටොප් සැසියක් අවශ්‍යයි (X11 හෝ Wayland)</translation>
     </message>
+    <message>
+        <source>kelora: no installed font can draw Sinhala, so the buttons&apos; captions cannot be read; install the package fonts-noto-core</source>
+        <translation>kelora: සිංහල අකුරු ඇඳිය හැකි අකුරු වර්ගයක් ස්ථාපනය කර නැති බැවින් බොත්තම්වල සිංහල සිරස්තල කියවිය නොහැක; fonts-noto-core පැකේජය ස්ථාපනය කරන්න</translation>
+    </message>
 </context>
 </TS>

@@ -290,5 +290,9 @@
         <source>kelora: no display could be opened; Kelora needs a desktop session (X11 or Wayland)</source>
         <translation>kelora: எந்தத் திரையையும் திறக்க முடியவில்லை; கெலோராவுக்கு ஒரு டெஸ்க்டாப் அமர்வு தேவை (X11 அல்லது Wayland)</translation>
     </message>
+    <message>
+        <source>kelora: no installed font can draw Sinhala, so the buttons&apos; captions cannot be read; install the package fonts-noto-core</source>
+        <translation>kelora: சிங்களம் எழுதக்கூடிய எழுத்துரு எதுவும் நிறுவப்படாததால் பொத்தான்களின் சிங்களத் தலைப்புகளைப் படிக்க முடியாது; fonts-noto-core தொகுப்பை நிறுவவும்</translation>
+    </message>
 </context>
 </TS>
