@@ -6,8 +6,7 @@
 # build directory (build-bench by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev \
-    fonts-noto-core fonts-liberation xvfb
+tools/deps.sh build fonts bench
 build=${KELORA_BENCH_BUILD:-build-bench}
 
 scratch=$(mktemp -d)

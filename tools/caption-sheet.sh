@@ -4,8 +4,7 @@
 set -euo pipefail
 out=$(realpath -m "${1:?usage: tools/caption-sheet.sh OUT.png}")
 cd "$(dirname "$0")/.."
-tools/deps.sh cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev \
-    fonts-noto-core fonts-liberation python3
+tools/deps.sh build fonts test
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" --target kelora-caption-sheet
 QT_QPA_PLATFORM=offscreen build/kelora-caption-sheet "$out"

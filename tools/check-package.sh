@@ -237,9 +237,7 @@ if [ "${1:-}" = --names ]; then
 fi
 
 build=${KELORA_PACKAGE_BUILD:-build-package}
-tools/deps.sh cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev dpkg-dev file \
-    desktop-file-utils appstream lintian man-db xvfb xauth openbox x11-utils xdotool imagemagick \
-    python3 dbus at-spi2-core python3-pyatspi
+tools/deps.sh build fonts package
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

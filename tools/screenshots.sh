@@ -51,9 +51,7 @@ if [ "${1:-}" = --session ]; then
 fi
 
 build=${KELORA_BUILD:-build}
-tools/deps.sh cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev \
-    fonts-noto-core fonts-liberation python3 \
-    xvfb xauth xdotool imagemagick
+tools/deps.sh build fonts screenshots
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"$(nproc)" --target kelora
 mkdir -p docs

@@ -4,8 +4,7 @@
 # Both runs include the short run of the seeded exerciser (tests/tst_exerciser.cpp).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev \
-    fonts-noto-core fonts-liberation xvfb xauth python3
+tools/deps.sh build fonts test
 jobs="$(nproc)"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKELORA_BENCH=ON \
     >/dev/null

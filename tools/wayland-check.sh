@@ -106,7 +106,7 @@ fi
 build=${1:-build-test}
 program=$(realpath "$build/kelora")
 [ -x "$program" ] || fail "no program at $program; build it first"
-tools/deps.sh weston qt6-wayland dbus at-spi2-core python3-pyatspi
+tools/deps.sh wayland
 
 runtime=$(mktemp -d)
 chmod 700 "$runtime"

@@ -17,8 +17,7 @@ elif [[ $# -ne 0 ]]; then
 fi
 
 # The painter's tools and the faces it sets the lettering in.
-"$root/tools/deps.sh" cmake g++ make qt6-base-dev python3 python3-pil fonts-noto-core \
-    fonts-urw-base35 fonts-dejavu-core
+"$root/tools/deps.sh" build artwork
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
