@@ -66,12 +66,24 @@ PictureButton::PictureButton(Control &control, QWidget *parent)
     setObjectName(QString(spec.name));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
     if (!spec.picture.isEmpty())
         m_picture = control.form().shownPicture(spec.picture);
     if (!spec.secondPicture.isEmpty())
         m_secondPicture = control.form().shownPicture(spec.secondPicture);
     setGeometry(control.pixelRect());
+}
+
+bool PictureButton::event(QEvent *event)
+{
+    const bool handled = QAbstractButton::event(event);
+    if (event->type() == QEvent::Polish) {
+        // The style's polish makes buttons hover-tracking and see-through; this one paints
+        // every pixel of its face and looks the same under the pointer, so neither the window
+        // beneath it nor the button itself is repainted when the pointer comes or goes.
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_Hover, false);
+    }
+    return handled;
 }
 
 void PictureButton::paintEvent(QPaintEvent *)

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void hiddenAndMovedInOnePass();
     void readout_data();
     void readout();
+    void hover_data();
+    void hover();
 };
 
 // The emblem's two timers hide and show it in the same pass of the event loop; only a pass
@@ -183,6 +185,79 @@ void tst_Repaint::readout()
     QCOMPARE(painted.united(expected), expected);
     for (const QRect &place : expected)
         QVERIFY(painted.intersects(place));
+}
+
+// What a pointer move repaints, anywhere in the window, children included: only the buttons
+// whose caption appears or goes. A button that the pointer enters or leaves without a change
+// of caption is not repainted, and a repainted button, which covers its place, does not make
+// the window repaint its background beneath it.
+void tst_Repaint::hover_data()
+{
+    QTest::addColumn<QStringList>("before"); // where the pointer goes first
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QStringList>("repainted");
+    const QString bare = QStringLiteral("28,590");
+    QTest::newRow("onto a button, its caption appears")
+        << QStringList{bare} << "silumina" << QStringList{"silumina"};
+    QTest::newRow("from a captioned button to another")
+        << QStringList{bare, "Command12"} << "Command20" << QStringList{"Command20"};
+    QTest::newRow("onto the about button, which has no caption")
+        << QStringList{bare, "Command12"} << "Command43" << QStringList{};
+    QTest::newRow("along a captioned button")
+        << QStringList{bare, "Command12"} << "Command12" << QStringList{};
+    QTest::newRow("back to the bare window, two captions go")
+        << QStringList{bare, "Command12", "Command20"} << bare
+        << QStringList{"Command12", "Command20"};
+}
+
+void tst_Repaint::hover()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, to);
+    QFETCH(QStringList, repainted);
+    ShownPortal shown;
+    Form &portal = shown.portal;
+    for (const QString &where : before)
+        moveTo(portal, pointOf(portal, where));
+    shown.settle();
+
+    // Every paint of the window or of a child, in the window's pixels.
+    struct Recorder : QObject
+    {
+        QRegion painted;
+        qint64 area = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                const auto *widget = static_cast<QWidget *>(watched);
+                const QRegion region = static_cast<QPaintEvent *>(event)->region().translated(
+                    widget->isWindow() ? QPoint() : widget->pos());
+                painted += region;
+                for (const QRect &rect : region)
+                    area += qint64(rect.width()) * rect.height();
+            }
+            return false;
+        }
+    } recorder;
+    portal.installEventFilter(&recorder);
+    for (QObject *child : portal.children())
+        child->installEventFilter(&recorder);
+
+    QPoint target = pointOf(portal, to);
+    if (before.last() == to)
+        target += QPoint(1, 1);
+    moveTo(portal, target);
+    shown.settle();
+
+    QRegion expected;
+    qint64 floor = 0;
+    for (const QString &name : repainted) {
+        const QRect place = portal.control(name).pixelRect();
+        expected += place;
+        floor += qint64(place.width()) * place.height();
+    }
+    QCOMPARE(recorder.painted, expected);
+    QCOMPARE(recorder.area, floor); // nothing painted twice
 }
 
 QTEST_MAIN(tst_Repaint)
