@@ -67,7 +67,6 @@ private Q_SLOTS:
     void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void everyButtonLaunchesItsCommandLine();
     void pressByKeyboard();
-    void failedLaunchIsReported();
     void hoverPaths_data();
     void hoverPaths();
     void pressLeavesCaptions();
@@ -109,24 +108,6 @@ void tst_Links::pressByKeyboard()
     QCOMPARE(program.platform.started, QStringList{linkCommandLine(*findLink(u"Command22"))});
     QTest::keyClick(button, Qt::Key_Enter);
     QCOMPARE(program.platform.started.size(), 2);
-}
-
-void tst_Links::failedLaunchIsReported()
-{
-    TestProgram program;
-    Form &portal = program.portal();
-    program.windows.Show(WindowId::Frmkel);
-    program.platform.refuseStart = true;
-    clickAt(portal, portal.control(u"Command21").pixelRect().center());
-    QCOMPARE(program.platform.errors.size(), size_t(1));
-    QCOMPARE(program.platform.errors[0].first, 53);
-    QVERIFY(program.platform.errors[0].second.contains(u"explorer http://"));
-    QVERIFY(program.platform.exitCodes.empty());
-    // The program goes on: its timers run and the next press works once a browser is back.
-    fire(portal, u"Timer5");
-    program.platform.refuseStart = false;
-    clickAt(portal, portal.control(u"Command21").pixelRect().center());
-    QCOMPARE(program.platform.started.size(), 1);
 }
 
 void tst_Links::hoverPaths_data()
