@@ -217,7 +217,12 @@ void tst_WindowManager::closeRequest()
     arrangeWindows(program.windows, before);
     QCOMPARE(windowStates(program.windows), before);
 
+    // Ticks of the window wait in the queue when the request comes; they are taken only after
+    // it, while the closed window still exists.
     QPointer<Form> form = program.windows.find(WindowId(closed));
+    const QString name(form->spec().name);
+    queueTicks(*form);
+    const qint64 ran = program.handlersRun(name);
     if (form->windowHandle() && form->isVisible())
         form->windowHandle()->close(); // through the window system
     else
@@ -229,14 +234,11 @@ void tst_WindowManager::closeRequest()
     // The closed window is dead to events until it is gone.
     QVERIFY(form);
     QVERIFY(form->isShutDown());
-    const QString name(form->spec().name);
-    const qint64 ran = program.handlersRun(name);
-    queueTicks(*form);
     form->close();
-    QCoreApplication::sendPostedEvents();
+    QCOMPARE(windowStates(program.windows), after);
+    runPostedEvents();
     QCOMPARE(program.handlersRun(name), ran);
     QCOMPARE(program.platform.hasEnded(), ends);
-    runPostedEvents();
     QVERIFY(!form);
     QVERIFY(program.strayCalls.isEmpty());
 
