@@ -97,6 +97,8 @@ void tst_Links::everyButtonLaunchesItsCommandLine()
     QVERIFY(portal.isVisible());
 }
 
+// The activation keys press the focused link button as the pointer does: Space, Return and
+// the keypad's Enter each start one launch.
 void tst_Links::pressByKeyboard()
 {
     TestProgram program;
@@ -104,10 +106,14 @@ void tst_Links::pressByKeyboard()
     program.windows.Show(WindowId::Frmkel);
     QWidget *button = portal.control(u"Command22").widget();
     button->setFocus();
+    const QString commandLine = linkCommandLine(*findLink(u"Command22"));
     QTest::keyClick(button, Qt::Key_Space);
-    QCOMPARE(program.platform.started, QStringList{linkCommandLine(*findLink(u"Command22"))});
+    QCOMPARE(program.platform.started, QStringList{commandLine});
+    QTest::keyClick(button, Qt::Key_Return);
     QTest::keyClick(button, Qt::Key_Enter);
-    QCOMPARE(program.platform.started.size(), 2);
+    QCOMPARE(program.platform.started, QStringList(3, commandLine));
+    QVERIFY(program.platform.showModes == std::vector<int>(3, 2));
+    QVERIFY(program.platform.errors.empty());
 }
 
 void tst_Links::hoverPaths_data()

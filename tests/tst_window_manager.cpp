@@ -330,11 +330,6 @@ void tst_WindowManager::tabOrderAndKeyboard()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), portal.control(u"Command19").widget());
 
-    // Space and Enter press the focused button.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(program.platform.started.size(), 2);
-
     // The about window takes the focus on its button; back on the portal window the focus
     // returns to the button that had it.
     portal.control(u"Command43").widget()->setFocus();
