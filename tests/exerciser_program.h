@@ -1,7 +1,8 @@
 // The program's three windows on a TestPlatform, with every handler watched: before a handler
 // runs, the watcher notes which window, control and event it serves and whether that window
 // was still the live, loaded one, so tests can prove that no handler runs for a window that
-// is gone or after the program has ended.
+// is gone or after the program has ended. Also the means to queue a window's ticks as the
+// event loop holds them, and to deliver them.
 #pragma once
 
 #include "testsupport.h"
@@ -10,8 +11,10 @@
 #include "portal/portal_window.h"
 #include "splash/splash_window.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QStringList>
+#include <QTimer>
 
 #include <array>
 #include <utility>
@@ -48,6 +51,16 @@ public:
 
     Form &portal() { return windows.Get(WindowId::Frmkel); }
     qint64 count(const QString &key) const { return ran.value(key); }
+    // How many handlers ran for one window, by its name ("Form1").
+    qint64 handlersRun(const QString &window) const
+    {
+        qint64 total = 0;
+        for (auto it = ran.cbegin(); it != ran.cend(); ++it) {
+            if (it.key().startsWith(window + u'.'))
+                total += it.value();
+        }
+        return total;
+    }
 
     // The real definitions, whose handlers are the program's own.
     static const WindowDefinition &real(WindowId id)
@@ -136,5 +149,28 @@ private:
 
     static inline WatchedProgram *s_current = nullptr;
 };
+
+// Queues one tick of each timer of a window, as the event loop holds them while a handler
+// runs; and queues a call of each of the window's timer handlers, as one that got past the
+// timers would arrive.
+inline void queueTicks(Form &form)
+{
+    for (Control &control : form.controls()) {
+        if (QTimer *timer = control.timer()) {
+            QCoreApplication::postEvent(timer, new QTimerEvent(timer->timerId()));
+            QMetaObject::invokeMethod(
+                &form, [&form, name = QString(control.name())] { fire(form, name); },
+                Qt::QueuedConnection);
+        }
+    }
+}
+
+// Runs the event loop's pending work: posted events (queued ticks among them), then the
+// destruction of unloaded windows.
+inline void runPostedEvents()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace kelora

@@ -1,8 +1,8 @@
 // The portal window's clock, emblem and credit line, and the splash window whose hand-over
 // shows the portal window. Timer ticks are fired directly, except in the one real-time test.
 #include "testsupport.h"
+#include "window_states.h"
 
-#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLocale>
@@ -278,41 +278,32 @@ void tst_Animations::splashProgressAndLabel()
     QCOMPARE(splash.caption(), QStringLiteral("Form1"));
 }
 
-// The hand-over shows the portal window whatever its state, keeps a minimised one minimised,
-// and unloads the splash window.
+// The hand-over shows the portal window whatever its state, in front of a shown about window,
+// keeps a minimised one minimised, and unloads the splash window. The states are written as
+// window_states.h writes them: portal, splash, about.
 void tst_Animations::handOver_data()
 {
     QTest::addColumn<QString>("before");
-    QTest::newRow("hidden") << "hidden";
-    QTest::newRow("shown") << "shown";
-    QTest::newRow("minimised") << "minimised";
-    QTest::newRow("hidden behind the about window") << "about";
+    QTest::addColumn<QString>("after");
+    // clang-format off
+    QTest::newRow("hidden") << "hh-" << "s--";
+    QTest::newRow("shown") << "sh-" << "s--";
+    QTest::newRow("minimised") << "mh-" << "m--";
+    QTest::newRow("hidden behind the about window") << "hhs" << "s-s";
+    // clang-format on
 }
 
 void tst_Animations::handOver()
 {
     QFETCH(QString, before);
+    QFETCH(QString, after);
     TestProgram program;
-    Form &portal = program.portal();
-    if (before == QLatin1String("shown"))
-        program.windows.Show(WindowId::Frmkel);
-    if (before == QLatin1String("minimised")) {
-        program.windows.Show(WindowId::Frmkel);
-        portal.setWindowStateValue(1);
-    }
-    if (before == QLatin1String("about")) {
-        program.windows.Show(WindowId::Frmkel);
-        qobject_cast<QAbstractButton *>(portal.control(u"Command43").widget())->click();
-        QVERIFY(!portal.isVisible());
-    }
-    Form &splash = program.windows.Get(WindowId::Form1);
+    arrangeWindows(program.windows, before);
+    QCOMPARE(windowStates(program.windows), before);
+    Form &splash = *program.windows.find(WindowId::Form1);
     fire(splash, u"Timer4");
-    QVERIFY(portal.isVisible());
-    QCOMPARE(portal.windowStateValue(), before == QLatin1String("minimised") ? 1 : 0);
-    QVERIFY(!program.windows.isLoaded(WindowId::Form1));
+    QCOMPARE(windowStates(program.windows), after);
     QVERIFY(!splash.isVisible());
-    if (before == QLatin1String("about"))
-        QVERIFY(program.windows.find(WindowId::Form2)->isVisible());
 }
 
 void tst_Animations::splashReloadsFresh()

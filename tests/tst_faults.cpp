@@ -1,7 +1,6 @@
 // Faults the program must survive: no web browser on the system, the legacy Sinhala face
-// absent and then present, a picture that does not decode, close requests on every window in
-// every state, the close image while the splash window is loaded, the splash window unloading
-// itself while more of its ticks are queued, and a window that goes while a button is held.
+// absent and then present, a picture that does not decode, the splash window unloading itself
+// while more of its ticks are queued, and a window that goes while a button is held.
 #include "exerciser_program.h"
 
 #include "app/qt_platform.h"
@@ -25,6 +24,35 @@
 using namespace kelora;
 
 namespace {
+
+// The real platform, which also records the errors it is asked to report and the end of the
+// program, so that a test can count them; the end itself is left to the test.
+class RecordingQtPlatform final : public Platform
+{
+public:
+    bool startProgram(const QString &commandLine, int showMode, QString *error) override
+    {
+        return m_real.startProgram(commandLine, showMode, error);
+    }
+    QDateTime now() const override { return m_real.now(); }
+    void reportError(const RuntimeError &error) override
+    {
+        errors.emplace_back(error.number, error.description);
+        m_real.reportError(error);
+    }
+    void reportFatalError(const RuntimeError &error) override
+    {
+        errors.emplace_back(error.number, error.description);
+        m_real.reportFatalError(error);
+    }
+    void exit(int code) override { exitCodes.push_back(code); }
+
+    std::vector<std::pair<int, QString>> errors;
+    std::vector<int> exitCodes;
+
+private:
+    QtPlatform m_real;
+};
 
 // Stands in for the desktop's web browser once one is there again.
 class StandInOpener : public QObject
@@ -98,39 +126,6 @@ QByteArray renamedFont(QByteArray font, const QString &family)
     return font + table;
 }
 
-// Runs the event loop's pending work: posted events (queued ticks among them), then the
-// destruction of unloaded windows.
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-// Queues one tick of each timer of a window, as the event loop holds them while a handler
-// runs; and queues a call of each of the window's timer handlers, as one that got past the
-// timers would arrive.
-void queueTicks(Form &form)
-{
-    for (Control &control : form.controls()) {
-        if (QTimer *timer = control.timer()) {
-            QCoreApplication::postEvent(timer, new QTimerEvent(timer->timerId()));
-            QMetaObject::invokeMethod(
-                &form, [&form, name = QString(control.name())] { fire(form, name); },
-                Qt::QueuedConnection);
-        }
-    }
-}
-
-qint64 handlersRun(const WatchedProgram &program, const QString &window)
-{
-    qint64 total = 0;
-    for (auto it = program.ran.cbegin(); it != program.ran.cend(); ++it) {
-        if (it.key().startsWith(window + u'.'))
-            total += it.value();
-    }
-    return total;
-}
-
 } // namespace
 
 class tst_Faults : public QObject
@@ -142,12 +137,10 @@ private Q_SLOTS:
     void cleanup();
     void noWebBrowser();
     void legacyFaceAbsentAndPresent();
-    void pictureThatDoesNotDecode_data();
-    void pictureThatDoesNotDecode();
+    void portalPictureThatDoesNotDecode();
+    void splashPictureThatDoesNotDecode();
+    void aboutPictureThatDoesNotDecode();
     void repeatedErrorIsReportedOnce();
-    void closeRequest_data();
-    void closeRequest();
-    void closeImageWhileSplashLoaded();
     void windowGoesWhileButtonHeld_data();
     void windowGoesWhileButtonHeld();
     void splashUnloadsItselfWithTicksQueued_data();
@@ -195,26 +188,32 @@ void tst_Faults::cleanup()
     closeReports();
     if (!m_swapped.isEmpty())
         restorePictures();
-    settle();
+    runPostedEvents();
 }
 
-// Without a web browser a press reports error 53 in a box and the program goes on; once a
-// browser is back, the next press opens the address. The real platform, as the program has it.
+// Without a web browser a press reports error 53 in a box, once, naming the command line as
+// the press built it (Command21's command word is in lower case), and the program goes on:
+// nothing ends, the window stays and its timers run. Once a browser is back, each press opens
+// the address. The real platform, as the program has it.
 void tst_Faults::noWebBrowser()
 {
-    QtPlatform platform;
+    RecordingQtPlatform platform;
     WatchedProgram program(&platform);
     Form &portal = program.portal();
     program.windows.Show(WindowId::Frmkel);
-    const LinkEntry &link = *findLink(u"Command7");
+    const LinkEntry &link = *findLink(u"Command21");
 
     // The offscreen platform has no way to open an address, as a desktop without a browser.
-    clickAt(portal, portal.control(u"Command7").pixelRect().center());
+    clickAt(portal, portal.control(u"Command21").pixelRect().center());
+    QCOMPARE(platform.errors.size(), size_t(1));
+    QCOMPARE(platform.errors[0].first, 53);
+    QVERIFY2(platform.errors[0].second.contains(linkCommandLine(link)),
+             qPrintable(platform.errors[0].second));
     QList<QMessageBox *> reports = reportsOnScreen();
     QCOMPARE(reports.size(), 1);
     QVERIFY(reports[0]->text().startsWith(u"Run-time error '53':"));
     QVERIFY(reports[0]->text().contains(linkCommandLine(link)));
-    QVERIFY(!program.platform.hasEnded());
+    QVERIFY(platform.exitCodes.empty());
     QVERIFY(portal.isVisible());
     QVERIFY(portal.control(u"Timer5").timer()->isActive());
     fire(portal, u"Timer5");
@@ -226,11 +225,13 @@ void tst_Faults::noWebBrowser()
     StandInOpener opener;
     // The method is named, as this Qt interface wants it.
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &opener, "open");
-    clickAt(portal, portal.control(u"Command7").pixelRect().center());
-    clickAt(portal, portal.control(u"Command7").pixelRect().center());
+    clickAt(portal, portal.control(u"Command21").pixelRect().center());
+    clickAt(portal, portal.control(u"Command21").pixelRect().center());
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QCOMPARE(opener.opened, QList<QUrl>(2, QUrl(linkAddress(link))));
     QVERIFY(reportsOnScreen().isEmpty());
+    QCOMPARE(platform.errors.size(), size_t(1));
+    QVERIFY(platform.exitCodes.empty());
     QVERIFY(program.strayCalls.isEmpty());
 }
 
@@ -281,73 +282,72 @@ void tst_Faults::legacyFaceAbsentAndPresent()
     QVERIFY(program.platform.errors.empty());
 }
 
-// A picture that does not decode is reported as error 481 naming it, never a crash: at start
-// the program cannot go on without its start-up window; later, the handler that loads the
-// window stops there and the program carries on. With the real picture back, all works again.
-void tst_Faults::pictureThatDoesNotDecode_data()
+// A picture that does not decode is reported as error 481 naming it, never a crash. At start
+// the program cannot go on without its start-up window; with the real picture back, the
+// window loads again.
+void tst_Faults::portalPictureThatDoesNotDecode()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("asset");
-    QTest::newRow("portal window, at start") << "portal"
-                                             << "portal.Command5.picture";
-    QTest::newRow("splash window, at a new pass") << "splash"
-                                                  << "splash.Image2.picture";
-    QTest::newRow("about window, by the about button") << "about"
-                                                       << "about.Image3.picture";
+    swapPicture(QStringLiteral("portal"));
+    WatchedProgram program;
+    QCOMPARE(program.windows.Run(), 1);
+    QCOMPARE(program.platform.errors.size(), size_t(1));
+    QCOMPARE(program.platform.errors.back().first, 481);
+    QVERIFY(program.platform.errors.back().second.contains(u"portal.Command5.picture"));
+    for (WindowId id : kAllWindows)
+        QVERIFY(!program.windows.isLoaded(id));
+    restorePictures();
+    QVERIFY(program.portal().control(u"Command5").widget());
 }
 
-void tst_Faults::pictureThatDoesNotDecode()
+// Later, the credit line's tick that loads the splash window stops at the failure, and each
+// later tick of a new pass tries again; the program carries on, and with the real picture back
+// the next pass loads the splash window, which hands over as usual.
+void tst_Faults::splashPictureThatDoesNotDecode()
 {
-    QFETCH(QString, window);
-    QFETCH(QString, asset);
-    swapPicture(window);
+    swapPicture(QStringLiteral("splash"));
     WatchedProgram program;
-    const auto lastError = [&program] { return program.platform.errors.back(); };
-
-    if (window == u"portal") {
-        QCOMPARE(program.windows.Run(), 1);
-        QCOMPARE(program.platform.errors.size(), size_t(1));
-        QCOMPARE(lastError().first, 481);
-        QVERIFY(lastError().second.contains(asset));
-        for (WindowId id : kAllWindows)
-            QVERIFY(!program.windows.isLoaded(id));
-        restorePictures();
-        QVERIFY(program.portal().control(u"Command5").widget());
-        return;
-    }
-
     Form &portal = program.portal();
     program.windows.Show(WindowId::Frmkel);
-    if (window == u"splash") {
-        for (int tick = 0; tick < 6; ++tick)
-            fire(portal, u"Timer5");
-        QCOMPARE(program.platform.errors.size(), size_t(3)); // ticks 4, 5 and 6 each try
-        QCOMPARE(lastError().first, 481);
-        QVERIFY(lastError().second.contains(asset));
-        QVERIFY(!program.windows.isLoaded(WindowId::Form1));
-        // The tick stopped at the failure.
-        QVERIFY(qAbs(portal.control(u"Label1").left() + 7.352f) < 0.001f);
-        restorePictures();
+    for (int tick = 0; tick < 6; ++tick)
         fire(portal, u"Timer5");
-        QCOMPARE(portal.control(u"Label1").left(), 7380.0f);
-        program.windows.Hide(WindowId::Frmkel);
-        fire(*program.windows.find(WindowId::Form1), u"Timer4");
-        QVERIFY(portal.isVisible());
-    } else {
-        clickAt(portal, portal.control(u"Command43").pixelRect().center());
-        QCOMPARE(program.platform.errors.size(), size_t(1));
-        QCOMPARE(lastError().first, 481);
-        QVERIFY(lastError().second.contains(asset));
-        QVERIFY(!program.windows.isLoaded(WindowId::Form2));
-        QVERIFY(!portal.isVisible()); // its first step, hiding the portal window, was done
-        restorePictures();
-        program.windows.Show(WindowId::Frmkel);
-        clickAt(portal, portal.control(u"Command43").pixelRect().center());
-        QVERIFY(program.windows.find(WindowId::Form2)->isVisible());
-    }
+    QCOMPARE(program.platform.errors.size(), size_t(3)); // ticks 4, 5 and 6 each try
+    QCOMPARE(program.platform.errors.back().first, 481);
+    QVERIFY(program.platform.errors.back().second.contains(u"splash.Image2.picture"));
+    QVERIFY(!program.windows.isLoaded(WindowId::Form1));
+    // The tick stopped at the failure.
+    QVERIFY(qAbs(portal.control(u"Label1").left() + 7.352f) < 0.001f);
+    restorePictures();
+    fire(portal, u"Timer5");
+    QCOMPARE(portal.control(u"Label1").left(), 7380.0f);
+    program.windows.Hide(WindowId::Frmkel);
+    fire(*program.windows.find(WindowId::Form1), u"Timer4");
+    QVERIFY(portal.isVisible());
     QVERIFY(!program.platform.hasEnded());
     QVERIFY(program.platform.exitCodes.empty());
-    QCOMPARE(program.platform.errors.size(), size_t(window == u"splash" ? 3 : 1));
+    QCOMPARE(program.platform.errors.size(), size_t(3));
+}
+
+// The about button stops after its first step, hiding the portal window, and the program
+// carries on; with the real picture back, the about button shows the about window.
+void tst_Faults::aboutPictureThatDoesNotDecode()
+{
+    swapPicture(QStringLiteral("about"));
+    WatchedProgram program;
+    Form &portal = program.portal();
+    program.windows.Show(WindowId::Frmkel);
+    clickAt(portal, portal.control(u"Command43").pixelRect().center());
+    QCOMPARE(program.platform.errors.size(), size_t(1));
+    QCOMPARE(program.platform.errors.back().first, 481);
+    QVERIFY(program.platform.errors.back().second.contains(u"about.Image3.picture"));
+    QVERIFY(!program.windows.isLoaded(WindowId::Form2));
+    QVERIFY(!portal.isVisible());
+    restorePictures();
+    program.windows.Show(WindowId::Frmkel);
+    clickAt(portal, portal.control(u"Command43").pixelRect().center());
+    QVERIFY(program.windows.find(WindowId::Form2)->isVisible());
+    QVERIFY(!program.platform.hasEnded());
+    QVERIFY(program.platform.exitCodes.empty());
+    QCOMPARE(program.platform.errors.size(), size_t(1));
 }
 
 // A timer's handler that fails at every tick puts up one report, not one per tick; once the
@@ -365,139 +365,6 @@ void tst_Faults::repeatedErrorIsReportedOnce()
     closeReports();
     fire(portal, u"Timer5");
     QCOMPARE(reportsOnScreen().size(), 1);
-}
-
-// A close request unloads the window, whatever its state; the program ends only when nothing
-// could show a window again. Afterwards no handler of the closed window runs, and a second
-// request for it, still on its way, changes nothing.
-void tst_Faults::closeRequest_data()
-{
-    QTest::addColumn<QString>("before"); // per window P, S, A: '-' not loaded, h hidden,
-                                         // s shown, m shown minimised
-    QTest::addColumn<int>("closed");
-    QTest::addColumn<bool>("ends");
-    QTest::addColumn<QString>("after");
-
-    const int portal = int(WindowId::Frmkel), splash = int(WindowId::Form1),
-              about = int(WindowId::Form2);
-    // clang-format off
-    QTest::newRow("portal hidden, alone") << "h--" << portal << true << "---";
-    QTest::newRow("portal shown, alone") << "s--" << portal << true << "---";
-    QTest::newRow("portal minimised, alone") << "m--" << portal << true << "---";
-    QTest::newRow("portal hidden, splash loaded") << "hh-" << portal << false << "-h-";
-    QTest::newRow("portal shown, splash loaded") << "sh-" << portal << false << "-h-";
-    QTest::newRow("portal minimised, splash loaded") << "mh-" << portal << false << "-h-";
-    QTest::newRow("portal hidden, about shown") << "h-s" << portal << false << "--s";
-    QTest::newRow("portal hidden, about minimised") << "h-m" << portal << false << "--m";
-    QTest::newRow("portal shown, about hidden") << "s-h" << portal << true << "---";
-    QTest::newRow("splash, portal hidden") << "hh-" << splash << false << "h--";
-    QTest::newRow("splash, portal shown") << "sh-" << splash << false << "s--";
-    QTest::newRow("splash, portal minimised") << "mh-" << splash << false << "m--";
-    QTest::newRow("splash, about shown") << "hhs" << splash << false << "h-s";
-    QTest::newRow("about shown, portal hidden") << "h-s" << about << false << "h--";
-    QTest::newRow("about minimised, portal hidden") << "h-m" << about << false << "h--";
-    QTest::newRow("about hidden, portal shown") << "s-h" << about << false << "s--";
-    QTest::newRow("about shown, portal shown") << "s-s" << about << false << "s--";
-    QTest::newRow("about shown, splash loaded") << "hhs" << about << false << "hh-";
-    // clang-format on
-}
-
-void tst_Faults::closeRequest()
-{
-    QFETCH(QString, before);
-    QFETCH(int, closed);
-    QFETCH(bool, ends);
-    QFETCH(QString, after);
-    WatchedProgram program;
-    const auto state = [&program](WindowId id) {
-        const Form *form = program.windows.find(id);
-        if (!form)
-            return u'-';
-        if (!form->isVisible())
-            return u'h';
-        return form->windowStateValue() == 1 ? u'm' : u's';
-    };
-    for (WindowId id : kAllWindows) {
-        const QChar wanted = before[int(id)];
-        if (wanted == u'-')
-            continue;
-        Form &form = program.windows.Get(id);
-        if (wanted != u'h')
-            program.windows.Show(id);
-        if (wanted == u'm')
-            form.setWindowStateValue(1);
-    }
-    for (WindowId id : kAllWindows)
-        QCOMPARE(state(id), before[int(id)]);
-
-    QPointer<Form> form = program.windows.find(WindowId(closed));
-    if (form->windowHandle() && form->isVisible())
-        form->windowHandle()->close(); // through the window system
-    else
-        form->close();
-    QCOMPARE(program.platform.hasEnded(), ends);
-    QCOMPARE(program.platform.exitCodes, ends ? std::vector<int>{0} : std::vector<int>{});
-    QString left;
-    for (WindowId id : kAllWindows)
-        left += state(id);
-    QCOMPARE(left, after);
-
-    // The closed window is dead to events until it is gone.
-    QVERIFY(form);
-    QVERIFY(form->isShutDown());
-    const QString name(form->spec().name);
-    const qint64 ran = handlersRun(program, name);
-    queueTicks(*form);
-    form->close();
-    QCoreApplication::sendPostedEvents();
-    QCOMPARE(handlersRun(program, name), ran);
-    QCOMPARE(program.platform.hasEnded(), ends);
-    settle();
-    QVERIFY(!form);
-    QVERIFY(program.strayCalls.isEmpty());
-
-    // A portal window closed while the splash window is loaded comes back fresh at the
-    // hand-over.
-    if (WindowId(closed) == WindowId::Frmkel && !ends
-        && program.windows.isLoaded(WindowId::Form1)) {
-        fire(*program.windows.find(WindowId::Form1), u"Timer4");
-        Form &portal = program.portal();
-        QVERIFY(portal.isVisible());
-        QCOMPARE(portal.caption(), QStringLiteral("KELORA 1.00"));
-        QCOMPARE(portal.windowStateValue(), 0);
-        QVERIFY(!program.windows.isLoaded(WindowId::Form1));
-    }
-}
-
-// The close image ends the program at once, the splash window and its waiting ticks with it.
-void tst_Faults::closeImageWhileSplashLoaded()
-{
-    WatchedProgram program;
-    Form &portal = program.portal();
-    program.windows.Show(WindowId::Frmkel);
-    for (int tick = 0; tick < 4; ++tick)
-        fire(portal, u"Timer5");
-    QPointer<Form> splash = program.windows.find(WindowId::Form1);
-    QVERIFY(splash);
-    fire(*splash, u"Timer1");
-    queueTicks(*splash);
-    queueTicks(portal);
-    QPointer<Form> guard(&portal);
-    const qint64 ran = handlersRun(program, QStringLiteral("Form1"))
-        + handlersRun(program, QStringLiteral("Frmkel"));
-
-    clickAt(portal, portal.control(u"Image4").pixelRect().center());
-    QCOMPARE(program.platform.exitCodes, std::vector<int>{0});
-    QVERIFY(program.platform.hasEnded());
-    for (WindowId id : kAllWindows)
-        QVERIFY(!program.windows.isLoaded(id));
-    settle();
-    QCOMPARE(handlersRun(program, QStringLiteral("Form1"))
-                 + handlersRun(program, QStringLiteral("Frmkel")),
-             ran + 1); // the click itself
-    QVERIFY(program.strayCalls.isEmpty());
-    QVERIFY(!splash);
-    QVERIFY(!guard);
 }
 
 // The hand-over unloads its own window from inside its tick while more ticks of that window
@@ -519,8 +386,8 @@ void tst_Faults::splashUnloadsItselfWithTicksQueued()
     fire(*splash, u"Timer1");
     queueTicks(*splash);
     queueTicks(portal);
-    const qint64 ranSplash = handlersRun(program, QStringLiteral("Form1"));
-    const qint64 ranPortal = handlersRun(program, QStringLiteral("Frmkel"));
+    const qint64 ranSplash = program.handlersRun(QStringLiteral("Form1"));
+    const qint64 ranPortal = program.handlersRun(QStringLiteral("Frmkel"));
 
     QTimer *handOver = splash->control(u"Timer4").timer();
     QTimerEvent tick(handOver->timerId());
@@ -529,13 +396,13 @@ void tst_Faults::splashUnloadsItselfWithTicksQueued()
     QVERIFY(portal.isVisible());
     if (destroyedFirst)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    settle();
+    runPostedEvents();
 
     QVERIFY(!splash);
-    QCOMPARE(handlersRun(program, QStringLiteral("Form1")), ranSplash + 1); // the hand-over
+    QCOMPARE(program.handlersRun(QStringLiteral("Form1")), ranSplash + 1); // the hand-over
     // Each queued portal tick arrives twice (the timer's and the direct call); Timer4 of the
     // portal has no handler.
-    QCOMPARE(handlersRun(program, QStringLiteral("Frmkel")), ranPortal + 2 * 4);
+    QCOMPARE(program.handlersRun(QStringLiteral("Frmkel")), ranPortal + 2 * 4);
     QVERIFY(program.strayCalls.isEmpty());
     QVERIFY(program.platform.errors.empty());
 

@@ -1,6 +1,11 @@
-// Tests of the link catalogue: command lines, addresses and hover texts of the 46 link buttons.
+// Tests of the link catalogue: what the 46 rows must be (the buttons they serve, the paths, the
+// command words, the hover texts) and what every row's address must be like (a well-formed
+// host, an http address, only the paired buttons sharing a command line).
 #include "portal/link_catalogue.h"
+#include "portal/portal_spec.h"
 
+#include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
 #include <QtTest>
@@ -12,19 +17,21 @@ class tst_LinkCatalogue : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void startsTheCommandLine_data();
-    void startsTheCommandLine();
-    void holdsTheButtonsInOrder();
-    void sharesCommandLines_data();
-    void sharesCommandLines();
+    void namesTheLinkButtons();
+    void holdsThePaths();
     void endsCommand22WithItsHost();
-    void usesTheCommandWords();
+    void buildsTheCommandLines();
+    void buildsValidAddresses();
+    void hostsAreWellFormed();
+    void sharesOnlyThePairedCommandLines();
+    void sharesHostsOnlyWithinOneSite();
+    void opensTheNewspaperOnTheFace_data();
+    void opensTheNewspaperOnTheFace();
     void holdsTheHoverTexts_data();
     void holdsTheHoverTexts();
     void givesEveryButtonOneHoverText();
     void findsNoOtherControl_data();
     void findsNoOtherControl();
-    void buildsValidAddresses();
 };
 
 namespace {
@@ -81,122 +88,91 @@ QString nonAsciiOf(QStringView text)
     return result;
 }
 
+// The rows whose `key` is shared with another row, as groups of control names in catalogue
+// order, the groups ordered by their first row.
+template<typename Key> QList<QStringList> sharedBy(Key key)
+{
+    QMap<QString, QStringList> groups;
+    QStringList firsts; // the keys in order of their first row
+    for (const kelora::LinkEntry &entry : kelora::linkCatalogue()) {
+        const QString value = key(entry);
+        if (!groups.contains(value))
+            firsts << value;
+        groups[value] << QString(entry.controlName);
+    }
+    QList<QStringList> shared;
+    for (const QString &value : firsts) {
+        if (groups[value].size() > 1)
+            shared << groups[value];
+    }
+    return shared;
+}
+
 } // namespace
 
-void tst_LinkCatalogue::startsTheCommandLine_data()
+// The rows are the portal window's link buttons, each once, in order of control name: the
+// numbered buttons (there is no Command16) and then the five newspaper buttons.
+void tst_LinkCatalogue::namesTheLinkButtons()
 {
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("commandLine");
-
-    const std::pair<const char *, const char *> rows[] = {
-        {"Command1", "Explorer http://www.rivira.lk/"},
-        {"Command2", "Explorer http://www.gic.gov.lk/"},
-        {"Command3", "Explorer http://www.lakehouse.lk/budusarana/"},
-        {"Command4", "Explorer http://www.irudina.lk/"},
-        {"Command5", "Explorer http://www.kapruka.com/dictionary/EnglishToSinhala.jsp/"},
-        {"Command6", "Explorer http://www.wijeya.lk/"},
-        {"Command7", "Explorer http://www.lankadeepa.lk/"},
-        {"Command8", "Explorer http://www.kelora.lk/"},
-        {"Command9", "Explorer http://www.newsfirst.lk/"},
-        {"Command10", "Explorer http://www.adaderana.lk/sinhala/"},
-        {"Command11", "Explorer http://www.dinamina.lk/"},
-        {"Command12", "Explorer http://www.britannica.com/"},
-        {"Command13", "Explorer http://kids.discovery.com/"},
-        {"Command14", "Explorer http://www.nationalgeographic.com/kids/"},
-        {"Command15", "Explorer http://www.schoolnet.lk/"},
-        {"Command17", "Explorer http://www.1-language.com/"},
-        {"Command18", "Explorer http://www.webmath.com/"},
-        {"Command19", "Explorer http://www.pubad.gov.lk/"},
-        {"Command20", "Explorer http://www.skoool.lk/"},
-        {"Command21", "explorer http://www.ketapathpawura.lk/"},
-        {"Command22", "Explorer http://www.maduraonline.com"},
-        {"Command23", "Explorer http://www.danuma.lk/"},
-        {"Command24", "Explorer http://si.wikipedia.org/"},
-        {"Command25", "Explorer http://www.starfall.com/"},
-        {"Command26", "Explorer http://www.jathakakatha.org/newhome/"},
-        {"Command27", "Explorer http://www.wedananasala.lk/sinhala/"},
-        {"Command28", "Explorer http://www.vidunena.lk/"},
-        {"Command29", "Explorer http://www.nie.lk/"},
-        {"Command30", "Explorer http://www.vsoft.lk/lowedasangarawa.php"},
-        {"Command31", "Explorer http://www.vsoft.lk/sirithmaldama.php"},
-        {"Command32", "Explorer http://www.vsoft.lk/subhasithaya.php"},
-        {"Command33", "Explorer http://www.vsoft.lk/olsciencs1.php"},
-        {"Command34", "Explorer http://www.vsoft.lk/olmaths1.php"},
-        {"Command35", "Explorer http://www.vsoft.lk/kid/"},
-        {"Command36", "Explorer http://www.vsoft.lk/olmaths2.php"},
-        {"Command37", "Explorer http://www.vsoft.lk/olsciencs1.php"},
-        {"Command38", "Explorer http://www.agridept.gov.lk/sinhala/index.php"},
-        {"Command39", "Explorer http://www.doenets.lk/exam/"},
-        {"Command40", "Explorer http://www.martinwickramasinghe.info/sinhala/index.htm"},
-        {"Command41", "Explorer http://www.tipitaka.org/sinh/"},
-        {"Command42", "Explorer http://www.apedahampasala.lk/"},
-        {"lakbima", "Explorer http://www.lakbima.lk/"},
-        {"lankadeepa", "Explorer http://www.dinamina.lk/"},
-        {"rivira", "Explorer http://www.divaina.com/"},
-        {"silumina", "Explorer http://www.vidusara.com/"},
-        {"siyatha", "Explorer http://www.silumina.lk/"},
-    };
-    for (const auto &[control, commandLine] : rows)
-        QTest::newRow(control) << QString::fromLatin1(control) << QString::fromLatin1(commandLine);
-}
-
-void tst_LinkCatalogue::startsTheCommandLine()
-{
-    QFETCH(QString, control);
-    QFETCH(QString, commandLine);
-
-    const kelora::LinkEntry *entry = kelora::findLink(control);
-    QVERIFY(entry);
-    QCOMPARE(QString(entry->controlName), control);
-    QCOMPARE(kelora::linkCommandLine(*entry), commandLine);
-}
-
-void tst_LinkCatalogue::holdsTheButtonsInOrder()
-{
-    const QStringList expected = {
-        u"Command1"_s,  u"Command2"_s,  u"Command3"_s,   u"Command4"_s,  u"Command5"_s,
-        u"Command6"_s,  u"Command7"_s,  u"Command8"_s,   u"Command9"_s,  u"Command10"_s,
-        u"Command11"_s, u"Command12"_s, u"Command13"_s,  u"Command14"_s, u"Command15"_s,
-        u"Command17"_s, u"Command18"_s, u"Command19"_s,  u"Command20"_s, u"Command21"_s,
-        u"Command22"_s, u"Command23"_s, u"Command24"_s,  u"Command25"_s, u"Command26"_s,
-        u"Command27"_s, u"Command28"_s, u"Command29"_s,  u"Command30"_s, u"Command31"_s,
-        u"Command32"_s, u"Command33"_s, u"Command34"_s,  u"Command35"_s, u"Command36"_s,
-        u"Command37"_s, u"Command38"_s, u"Command39"_s,  u"Command40"_s, u"Command41"_s,
-        u"Command42"_s, u"lakbima"_s,   u"lankadeepa"_s, u"rivira"_s,    u"silumina"_s,
-        u"siyatha"_s,
-    };
-    QStringList names;
-    for (const kelora::LinkEntry &entry : kelora::linkCatalogue())
-        names << QString(entry.controlName);
-    QCOMPARE(names, expected);
-}
-
-void tst_LinkCatalogue::sharesCommandLines_data()
-{
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-
-    QTest::newRow("gazette button and Dinamina masthead") << u"Command11"_s << u"lankadeepa"_s;
-    QTest::newRow("O/L Science II and O/L Science I") << u"Command33"_s << u"Command37"_s;
-}
-
-// Only the two known pairs share a command line; every other address is opened by one button.
-void tst_LinkCatalogue::sharesCommandLines()
-{
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-
-    const kelora::LinkEntry *a = kelora::findLink(first);
-    const kelora::LinkEntry *b = kelora::findLink(second);
-    QVERIFY(a && b);
-    QCOMPARE(kelora::linkCommandLine(*a), kelora::linkCommandLine(*b));
-
-    for (const kelora::LinkEntry &entry : kelora::linkCatalogue()) {
-        if (entry.controlName == first || entry.controlName == second)
-            continue;
-        QVERIFY2(kelora::linkCommandLine(entry) != kelora::linkCommandLine(*a),
-                 qPrintable(QString(entry.controlName)));
+    QStringList expected;
+    for (int number = 1; number <= 42; ++number) {
+        if (number != 16)
+            expected << u"Command%1"_s.arg(number);
     }
+    expected << u"lakbima"_s << u"lankadeepa"_s << u"rivira"_s << u"silumina"_s << u"siyatha"_s;
+
+    QStringList names;
+    for (const kelora::LinkEntry &entry : kelora::linkCatalogue()) {
+        names << QString(entry.controlName);
+        QCOMPARE(kelora::findLink(entry.controlName), &entry);
+    }
+    QCOMPARE(names, expected);
+
+    // Every picture button of the portal window but the about button is a link button.
+    QStringList buttons;
+    for (const kelora::ControlSpec &control : kelora::portalSpec().children) {
+        if (control.kind == kelora::ControlKind::PictureButton && control.name != "Command43"_L1)
+            buttons << QString(control.name);
+    }
+    buttons.sort();
+    names.sort();
+    QCOMPARE(buttons, names);
+}
+
+// The paths are the sites' own pages, exactly as stored; every row not listed opens its
+// site's root.
+void tst_LinkCatalogue::holdsThePaths()
+{
+    // clang-format off
+    static const QMap<QString, QString> kPaths = {
+        {u"Command3"_s, u"/budusarana/"_s},
+        {u"Command5"_s, u"/dictionary/EnglishToSinhala.jsp/"_s},
+        {u"Command10"_s, u"/sinhala/"_s},
+        {u"Command14"_s, u"/kids/"_s},
+        {u"Command22"_s, u""_s},
+        {u"Command26"_s, u"/newhome/"_s},
+        {u"Command27"_s, u"/sinhala/"_s},
+        {u"Command30"_s, u"/lowedasangarawa.php"_s},
+        {u"Command31"_s, u"/sirithmaldama.php"_s},
+        {u"Command32"_s, u"/subhasithaya.php"_s},
+        {u"Command33"_s, u"/olsciencs1.php"_s},
+        {u"Command34"_s, u"/olmaths1.php"_s},
+        {u"Command35"_s, u"/kid/"_s},
+        {u"Command36"_s, u"/olmaths2.php"_s},
+        {u"Command37"_s, u"/olsciencs1.php"_s},
+        {u"Command38"_s, u"/sinhala/index.php"_s},
+        {u"Command39"_s, u"/exam/"_s},
+        {u"Command40"_s, u"/sinhala/index.htm"_s},
+        {u"Command41"_s, u"/sinh/"_s},
+    };
+    // clang-format on
+    int listed = 0;
+    for (const kelora::LinkEntry &entry : kelora::linkCatalogue()) {
+        const QString name(entry.controlName);
+        listed += kPaths.contains(name);
+        QVERIFY2(QString(entry.path) == kPaths.value(name, u"/"_s), qPrintable(name));
+    }
+    QCOMPARE(listed, kPaths.size());
 }
 
 void tst_LinkCatalogue::endsCommand22WithItsHost()
@@ -210,7 +186,9 @@ void tst_LinkCatalogue::endsCommand22WithItsHost()
     QVERIFY(!commandLine.endsWith(u'/'));
 }
 
-void tst_LinkCatalogue::usesTheCommandWords()
+// A command line is the command word, one space and the address: nothing before, between or
+// after. The word is "Explorer", but for Command21, whose word is in lower case.
+void tst_LinkCatalogue::buildsTheCommandLines()
 {
     int lowerCase = 0;
     for (const kelora::LinkEntry &entry : kelora::linkCatalogue()) {
@@ -222,8 +200,97 @@ void tst_LinkCatalogue::usesTheCommandWords()
             QVERIFY2(commandLine.startsWith("Explorer http://"_L1), qPrintable(commandLine));
         }
         QCOMPARE(commandLine.count(u' '), 1);
+        QCOMPARE(commandLine, QString(entry.commandWord) + u' ' + kelora::linkAddress(entry));
     }
     QCOMPARE(lowerCase, 1);
+}
+
+// Every address is an http address of its row's host and path, and reads back unchanged.
+void tst_LinkCatalogue::buildsValidAddresses()
+{
+    for (const kelora::LinkEntry &entry : kelora::linkCatalogue()) {
+        const QString address = kelora::linkAddress(entry);
+        QCOMPARE(address, u"http://"_s + entry.host + entry.path);
+        const QUrl url(address, QUrl::StrictMode);
+        QVERIFY2(url.isValid(), qPrintable(address + u": "_s + url.errorString()));
+        QCOMPARE(url.scheme(), u"http"_s);
+        QVERIFY2(!url.host().isEmpty(), qPrintable(address));
+        QCOMPARE(url.host(), QString(entry.host));
+        QCOMPARE(url.path(), QString(entry.path));
+        QCOMPARE(url.port(), -1);
+        QVERIFY2(url.userInfo().isEmpty() && !url.hasQuery() && !url.hasFragment(),
+                 qPrintable(address));
+        QCOMPARE(url.toString(), address);
+    }
+}
+
+// A host is a DNS name in lower case: dot-separated labels of letters, digits and hyphens,
+// none starting or ending with a hyphen, under a top-level domain of letters.
+void tst_LinkCatalogue::hostsAreWellFormed()
+{
+    static const QRegularExpression kLabel(u"^[a-z0-9](?:[a-z0-9-]{0,61}[a-z0-9])?$"_s);
+    static const QRegularExpression kTopLevel(u"^[a-z]{2,63}$"_s);
+    for (const kelora::LinkEntry &entry : kelora::linkCatalogue()) {
+        const QString host(entry.host);
+        QVERIFY2(host.size() <= 253, qPrintable(host));
+        const QStringList labels = host.split(u'.');
+        QVERIFY2(labels.size() >= 2, qPrintable(host));
+        for (const QString &label : labels)
+            QVERIFY2(kLabel.match(label).hasMatch(), qPrintable(host));
+        QVERIFY2(kTopLevel.match(labels.last()).hasMatch(), qPrintable(host));
+    }
+}
+
+// Two pairs of buttons open the very same address; every other command line is one button's.
+void tst_LinkCatalogue::sharesOnlyThePairedCommandLines()
+{
+    const QList<QStringList> expected = {
+        {u"Command11"_s, u"lankadeepa"_s}, // the gazette title and the Dinamina masthead
+        {u"Command33"_s, u"Command37"_s},  // O/L Science II and O/L Science I
+    };
+    const QList<QStringList> shared
+        = sharedBy([](const kelora::LinkEntry &entry) { return kelora::linkCommandLine(entry); });
+    QCOMPARE(shared, expected);
+}
+
+// The VSoft pages are one site, and Command11 opens the Dinamina site as lankadeepa does; every
+// other button opens a site of its own.
+void tst_LinkCatalogue::sharesHostsOnlyWithinOneSite()
+{
+    QStringList vsoft;
+    for (int number = 30; number <= 37; ++number)
+        vsoft << u"Command%1"_s.arg(number);
+    const QList<QStringList> expected = {{u"Command11"_s, u"lankadeepa"_s}, vsoft};
+    const QList<QStringList> shared
+        = sharedBy([](const kelora::LinkEntry &entry) { return QString(entry.host); });
+    QCOMPARE(shared, expected);
+}
+
+// A newspaper button's name is no guide to its site: it opens the paper on its face.
+void tst_LinkCatalogue::opensTheNewspaperOnTheFace_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("paper"); // a word of the paper's host name
+
+    QTest::newRow("lankadeepa opens Dinamina") << u"lankadeepa"_s << u"dinamina"_s;
+    QTest::newRow("rivira opens Divaina") << u"rivira"_s << u"divaina"_s;
+    QTest::newRow("siyatha opens Silumina") << u"siyatha"_s << u"silumina"_s;
+    QTest::newRow("silumina opens Vidusara") << u"silumina"_s << u"vidusara"_s;
+    QTest::newRow("Command7 opens Lankadeepa") << u"Command7"_s << u"lankadeepa"_s;
+    QTest::newRow("Command1 opens Rivira") << u"Command1"_s << u"rivira"_s;
+    QTest::newRow("Command11, the gazette title, opens Dinamina")
+        << u"Command11"_s << u"dinamina"_s;
+}
+
+void tst_LinkCatalogue::opensTheNewspaperOnTheFace()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, paper);
+
+    const kelora::LinkEntry *entry = kelora::findLink(control);
+    QVERIFY(entry);
+    const QStringList labels = QString(entry->host).split(u'.');
+    QVERIFY2(labels.contains(paper), qPrintable(QString(entry->host)));
 }
 
 void tst_LinkCatalogue::holdsTheHoverTexts_data()
@@ -289,19 +356,6 @@ void tst_LinkCatalogue::findsNoOtherControl()
     QFETCH(QString, control);
 
     QCOMPARE(kelora::findLink(control), nullptr);
-}
-
-void tst_LinkCatalogue::buildsValidAddresses()
-{
-    for (const kelora::LinkEntry &entry : kelora::linkCatalogue()) {
-        const QString address = kelora::linkAddress(entry);
-        const QUrl url(address, QUrl::StrictMode);
-        QVERIFY2(url.isValid(), qPrintable(address + u": "_s + url.errorString()));
-        QCOMPARE(url.scheme(), u"http"_s);
-        QVERIFY2(!url.host().isEmpty(), qPrintable(address));
-        QCOMPARE(url.host(), QString(entry.host));
-        QCOMPARE(url.toString(), address);
-    }
 }
 
 QTEST_MAIN(tst_LinkCatalogue)

@@ -67,7 +67,6 @@ private Q_SLOTS:
     void cleanup() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     void everyButtonLaunchesItsCommandLine();
     void pressByKeyboard();
-    void failedLaunchIsReported();
     void hoverPaths_data();
     void hoverPaths();
     void pressLeavesCaptions();
@@ -98,6 +97,8 @@ void tst_Links::everyButtonLaunchesItsCommandLine()
     QVERIFY(portal.isVisible());
 }
 
+// The activation keys press the focused link button as the pointer does: Space, Return and
+// the keypad's Enter each start one launch.
 void tst_Links::pressByKeyboard()
 {
     TestProgram program;
@@ -105,28 +106,14 @@ void tst_Links::pressByKeyboard()
     program.windows.Show(WindowId::Frmkel);
     QWidget *button = portal.control(u"Command22").widget();
     button->setFocus();
+    const QString commandLine = linkCommandLine(*findLink(u"Command22"));
     QTest::keyClick(button, Qt::Key_Space);
-    QCOMPARE(program.platform.started, QStringList{linkCommandLine(*findLink(u"Command22"))});
+    QCOMPARE(program.platform.started, QStringList{commandLine});
+    QTest::keyClick(button, Qt::Key_Return);
     QTest::keyClick(button, Qt::Key_Enter);
-    QCOMPARE(program.platform.started.size(), 2);
-}
-
-void tst_Links::failedLaunchIsReported()
-{
-    TestProgram program;
-    Form &portal = program.portal();
-    program.windows.Show(WindowId::Frmkel);
-    program.platform.refuseStart = true;
-    clickAt(portal, portal.control(u"Command21").pixelRect().center());
-    QCOMPARE(program.platform.errors.size(), size_t(1));
-    QCOMPARE(program.platform.errors[0].first, 53);
-    QVERIFY(program.platform.errors[0].second.contains(u"explorer http://"));
-    QVERIFY(program.platform.exitCodes.empty());
-    // The program goes on: its timers run and the next press works once a browser is back.
-    fire(portal, u"Timer5");
-    program.platform.refuseStart = false;
-    clickAt(portal, portal.control(u"Command21").pixelRect().center());
-    QCOMPARE(program.platform.started.size(), 1);
+    QCOMPARE(program.platform.started, QStringList(3, commandLine));
+    QVERIFY(program.platform.showModes == std::vector<int>(3, 2));
+    QVERIFY(program.platform.errors.empty());
 }
 
 void tst_Links::hoverPaths_data()

@@ -1,6 +1,8 @@
 // The window lifecycle: loading on first reference, showing, hiding, unloading, close
-// requests, the navigation between the windows, the end of the program and the error report.
-#include "testsupport.h"
+// requests, the navigation between the windows, the end of the program, and the failure to
+// load the start-up window that ends it.
+#include "exerciser_program.h"
+#include "window_states.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace kelora;
 
@@ -24,10 +27,9 @@ private Q_SLOTS:
     void aboutRoundTrips();
     void minimiseImage();
     void closeImageEndsWithWindowsLoaded();
-    void closeRequests_data();
-    void closeRequests();
+    void closeRequest_data();
+    void closeRequest();
     void unloadOwnWindowInsideHandler();
-    void errorReportCarriesOn();
     void tabOrderAndKeyboard();
     void focusMarker_data();
     void focusMarker();
@@ -132,77 +134,124 @@ void tst_WindowManager::minimiseImage()
     QCOMPARE(program.portal().windowStateValue(), 0);
 }
 
+// The close image ends the program at once, whatever else is loaded: the about window, and the
+// splash window with ticks of its own and of the portal window waiting. No handler of the ended
+// program runs, and every window goes.
 void tst_WindowManager::closeImageEndsWithWindowsLoaded()
 {
-    TestProgram program;
+    WatchedProgram program;
     Form &portal = program.portal();
-    program.windows.Get(WindowId::Form1);
-    program.windows.Get(WindowId::Form2);
     program.windows.Show(WindowId::Frmkel);
+    for (int tick = 0; tick < 4; ++tick)
+        fire(portal, u"Timer5"); // the credit line's new pass loads the splash window
     QPointer<Form> splash = program.windows.find(WindowId::Form1);
+    QVERIFY(splash);
+    QPointer<Form> about = &program.windows.Get(WindowId::Form2);
+    QVERIFY(!about->isVisible());
+    fire(*splash, u"Timer1");
+    queueTicks(*splash);
+    queueTicks(portal);
+    QPointer<Form> guard(&portal);
+    const auto handlersRun = [&program] {
+        return program.handlersRun(QStringLiteral("Frmkel"))
+            + program.handlersRun(QStringLiteral("Form1"))
+            + program.handlersRun(QStringLiteral("Form2"));
+    };
+    const qint64 ran = handlersRun();
+
     clickAt(portal, portal.control(u"Image4").pixelRect().center());
     QCOMPARE(program.platform.exitCodes, std::vector<int>{0});
     QVERIFY(program.platform.hasEnded());
     for (WindowId id : kAllWindows)
         QVERIFY(!program.windows.isLoaded(id));
-    // No handler of the ended program runs: the splash hand-over is gone with its window.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    runPostedEvents();
+    QCOMPARE(handlersRun(), ran + 1); // the click itself
+    QVERIFY(program.strayCalls.isEmpty());
     QVERIFY(!splash);
+    QVERIFY(!about);
+    QVERIFY(!guard);
 }
 
-// A close request unloads the window; without anything that could show a window again,
-// the program ends.
-void tst_WindowManager::closeRequests_data()
+// A close request unloads the window, whatever its state; the program ends only when nothing
+// could show a window again. Afterwards no handler of the closed window runs, a second request
+// for it, still on its way, changes nothing, and a splash window still loaded hands over to a
+// portal window as designed, a fresh one if the portal window was the one closed.
+void tst_WindowManager::closeRequest_data()
 {
-    QTest::addColumn<QString>("loaded");  // windows loaded before the request: P, S, A
-    QTest::addColumn<QString>("visible"); // which of them are on the screen
-    QTest::addColumn<int>("closed");      // WindowId
+    QTest::addColumn<QString>("before"); // the windows' states, as window_states.h writes them
+    QTest::addColumn<int>("closed");
     QTest::addColumn<bool>("ends");
-    QTest::addColumn<QString>("afterwards"); // windows loaded after it
+    QTest::addColumn<QString>("after");
 
     const int portal = int(WindowId::Frmkel), splash = int(WindowId::Form1),
               about = int(WindowId::Form2);
-    QTest::newRow("portal alone") << "P"
-                                  << "P" << portal << true << "";
-    QTest::newRow("portal hidden, splash loaded") << "PS"
-                                                  << "" << portal << false << "S";
-    QTest::newRow("portal, about loaded but hidden") << "PA"
-                                                     << "P" << portal << true << "";
-    QTest::newRow("portal hidden, about shown") << "PA"
-                                                << "A" << portal << false << "A";
-    QTest::newRow("about shown, portal hidden") << "PA"
-                                                << "A" << about << false << "P";
-    QTest::newRow("splash, portal shown") << "PS"
-                                          << "P" << splash << false << "P";
-    QTest::newRow("about hidden, portal shown") << "PA"
-                                                << "P" << about << false << "P";
+    // clang-format off
+    QTest::newRow("portal hidden, alone") << "h--" << portal << true << "---";
+    QTest::newRow("portal shown, alone") << "s--" << portal << true << "---";
+    QTest::newRow("portal minimised, alone") << "m--" << portal << true << "---";
+    QTest::newRow("portal hidden, splash loaded") << "hh-" << portal << false << "-h-";
+    QTest::newRow("portal shown, splash loaded") << "sh-" << portal << false << "-h-";
+    QTest::newRow("portal minimised, splash loaded") << "mh-" << portal << false << "-h-";
+    QTest::newRow("portal hidden, about shown") << "h-s" << portal << false << "--s";
+    QTest::newRow("portal hidden, about minimised") << "h-m" << portal << false << "--m";
+    QTest::newRow("portal shown, about hidden") << "s-h" << portal << true << "---";
+    QTest::newRow("splash, portal hidden") << "hh-" << splash << false << "h--";
+    QTest::newRow("splash, portal shown") << "sh-" << splash << false << "s--";
+    QTest::newRow("splash, portal minimised") << "mh-" << splash << false << "m--";
+    QTest::newRow("splash, about shown") << "hhs" << splash << false << "h-s";
+    QTest::newRow("about shown, portal hidden") << "h-s" << about << false << "h--";
+    QTest::newRow("about minimised, portal hidden") << "h-m" << about << false << "h--";
+    QTest::newRow("about hidden, portal shown") << "s-h" << about << false << "s--";
+    QTest::newRow("about shown, portal shown") << "s-s" << about << false << "s--";
+    QTest::newRow("about shown, splash loaded") << "hhs" << about << false << "hh-";
+    // clang-format on
 }
 
-void tst_WindowManager::closeRequests()
+void tst_WindowManager::closeRequest()
 {
-    QFETCH(QString, loaded);
-    QFETCH(QString, visible);
+    QFETCH(QString, before);
     QFETCH(int, closed);
     QFETCH(bool, ends);
-    QFETCH(QString, afterwards);
-    TestProgram program;
-    const auto idOf = [](QChar c) {
-        return c == u'P' ? WindowId::Frmkel : c == u'S' ? WindowId::Form1 : WindowId::Form2;
-    };
-    for (QChar c : loaded)
-        program.windows.Get(idOf(c));
-    for (QChar c : visible)
-        program.windows.Show(idOf(c));
+    QFETCH(QString, after);
+    WatchedProgram program;
+    arrangeWindows(program.windows, before);
+    QCOMPARE(windowStates(program.windows), before);
 
-    program.windows.find(WindowId(closed))->close();
+    // Ticks of the window wait in the queue when the request comes; they are taken only after
+    // it, while the closed window still exists.
+    QPointer<Form> form = program.windows.find(WindowId(closed));
+    const QString name(form->spec().name);
+    queueTicks(*form);
+    const qint64 ran = program.handlersRun(name);
+    if (form->windowHandle() && form->isVisible())
+        form->windowHandle()->close(); // through the window system
+    else
+        form->close();
+    QCOMPARE(program.platform.hasEnded(), ends);
+    QCOMPARE(program.platform.exitCodes, ends ? std::vector<int>{0} : std::vector<int>{});
+    QCOMPARE(windowStates(program.windows), after);
 
-    QCOMPARE(program.platform.exitCodes.size(), size_t(ends ? 1 : 0));
-    QString left;
-    for (QChar c : QStringLiteral("PSA")) {
-        if (program.windows.isLoaded(idOf(c)))
-            left += c;
+    // The closed window is dead to events until it is gone.
+    QVERIFY(form);
+    QVERIFY(form->isShutDown());
+    form->close();
+    QCOMPARE(windowStates(program.windows), after);
+    runPostedEvents();
+    QCOMPARE(program.handlersRun(name), ran);
+    QCOMPARE(program.platform.hasEnded(), ends);
+    QVERIFY(!form);
+    QVERIFY(program.strayCalls.isEmpty());
+
+    // The hand-over shows the portal window, fresh where it was closed (its caption and state
+    // as designed, though it was minimised before).
+    if (program.windows.isLoaded(WindowId::Form1)) {
+        fire(*program.windows.find(WindowId::Form1), u"Timer4");
+        Form &portal = program.portal();
+        QVERIFY(portal.isVisible());
+        QCOMPARE(portal.caption(), QStringLiteral("KELORA 1.00"));
+        QCOMPARE(portal.windowStateValue(), 0);
+        QVERIFY(!program.windows.isLoaded(WindowId::Form1));
     }
-    QCOMPARE(left, afterwards);
 }
 
 void tst_WindowManager::unloadOwnWindowInsideHandler()
@@ -226,24 +275,6 @@ void tst_WindowManager::unloadOwnWindowInsideHandler()
     // The next reference loads a fresh one.
     Form &again = program.windows.Get(WindowId::Form1);
     QCOMPARE(again.control(u"Picture2").width(), 1215.0f);
-}
-
-void tst_WindowManager::errorReportCarriesOn()
-{
-    TestProgram program;
-    Form &portal = program.portal();
-    program.windows.Show(WindowId::Frmkel);
-    program.platform.refuseStart = true;
-    clickAt(portal, portal.control(u"Command7").pixelRect().center());
-    QCOMPARE(program.platform.errors.size(), size_t(1));
-    QCOMPARE(program.platform.errors[0].first, 53);
-    QVERIFY(program.platform.errors[0].second.contains(QStringLiteral("Explorer http://")));
-    QVERIFY(program.platform.exitCodes.empty());
-    QVERIFY(portal.isVisible());
-
-    program.platform.refuseStart = false;
-    clickAt(portal, portal.control(u"Command7").pixelRect().center());
-    QCOMPARE(program.platform.started.size(), 1);
 }
 
 // A focused button shows its focus marker from the first paint on, however it got the focus:
@@ -298,11 +329,6 @@ void tst_WindowManager::tabOrderAndKeyboard()
     portal.control(u"Command9").widget()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), portal.control(u"Command19").widget());
-
-    // Space and Enter press the focused button.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(program.platform.started.size(), 2);
 
     // The about window takes the focus on its button; back on the portal window the focus
     // returns to the button that had it.
