@@ -105,8 +105,13 @@ void Form::build()
     // Handlers are a fixed function of (control, event), so each is looked up once here.
     for (Control &control : m_controls) {
         for (const Binding &binding : m_definition.bindings) {
-            if (binding.control == control.name())
-                control.m_handlers[std::size_t(binding.event)] = binding.handler;
+            if (binding.control != control.name())
+                continue;
+            control.m_handlers[std::size_t(binding.event)] = binding.handler;
+            if (binding.event == Event::Timer) {
+                control.m_wake = binding.wake;
+                control.m_onlyWhileSeen = binding.onlyWhileSeen;
+            }
         }
     }
 
@@ -161,8 +166,7 @@ void Form::buildControl(const ControlSpec &spec)
     case ControlKind::Timer: {
         auto *timer = new QTimer(this);
         timer->setInterval(std::max<int>(int(spec.interval), kMinimumTimerInterval));
-        connect(timer, &QTimer::timeout, this,
-                [this, &control] { dispatch(&control, Event::Timer); });
+        connect(timer, &QTimer::timeout, this, [this, &control] { tick(control); });
         control.m_timer = timer;
         break;
     }
@@ -186,8 +190,98 @@ void Form::start()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    // Timers start in description order, so that of two due together the earlier ticks
+    // first. A timer without a handler is never started: its ticks would change nothing.
     for (Control &control : m_controls) {
-        if (control.timer())
+        QTimer *timer = control.timer();
+        if (!timer || !control.handles(Event::Timer))
+            continue;
+        if (control.m_onlyWhileSeen && !isSeen()) {
+            control.m_tickWaiting = true;
+            continue;
+        }
+        switch (control.m_wake) {
+        case Wake::EveryTick:
+            timer->start();
+            break;
+        case Wake::DisplayedSecond:
+            armForNextSecond(control);
+            break;
+        case Wake::WithOthers:
+            control.m_tickWaiting = true;
+            break;
+        }
+    }
+    m_seen = isSeen();
+}
+
+bool Form::isSeen() const
+{
+    return isVisible() && !(windowState() & Qt::WindowMinimized);
+}
+
+// Just after the clock's next whole second, by the platform's clock: the time shown changes
+// then and at no other moment.
+void Form::armForNextSecond(Control &timer)
+{
+    constexpr int kAfterTheSecond = 1; // ms, so that the new second has surely begun
+    const int msec = m_environment.platform().now().time().msec();
+    timer.timer()->setSingleShot(true);
+    timer.timer()->setTimerType(Qt::PreciseTimer);
+    timer.timer()->start(1000 - msec + kAfterTheSecond);
+}
+
+void Form::tick(Control &timer)
+{
+    if (m_shutDown)
+        return;
+    runWaitingTicks();
+    if (timer.m_wake == Wake::WithOthers)
+        return; // it was among the waiting ticks
+    dispatch(&timer, Event::Timer);
+    if (!m_shutDown && timer.m_wake == Wake::DisplayedSecond && m_seen)
+        armForNextSecond(timer);
+}
+
+// The ticks that wait for another timer's, and, once the window is seen again, those that
+// waited while it was not: each runs once, in description order.
+void Form::runWaitingTicks()
+{
+    for (Control &control : m_controls) {
+        if (m_shutDown)
+            return;
+        if (!control.m_tickWaiting || (control.m_onlyWhileSeen && !m_seen))
+            continue;
+        control.m_tickWaiting = control.m_wake == Wake::WithOthers;
+        dispatch(&control, Event::Timer);
+    }
+}
+
+// The window went out of sight or came back: the timers that only change its looks stop, or
+// run their waiting ticks before the window is painted and start again.
+void Form::seenChanged()
+{
+    const bool seen = isSeen();
+    if (seen == m_seen || m_shutDown)
+        return;
+    m_seen = seen;
+    for (Control &control : m_controls) {
+        if (!control.m_onlyWhileSeen || !control.handles(Event::Timer))
+            continue;
+        if (!seen) {
+            control.timer()->stop();
+            control.m_tickWaiting = true;
+        }
+    }
+    if (!seen)
+        return;
+    runWaitingTicks();
+    for (Control &control : m_controls) {
+        if (!control.m_onlyWhileSeen || !control.handles(Event::Timer) || m_shutDown)
+            continue;
+        if (control.m_wake == Wake::DisplayedSecond)
+            armForNextSecond(control);
+        else if (control.m_wake == Wake::EveryTick)
             control.timer()->start();
     }
 }
@@ -443,13 +537,17 @@ void Form::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     endPointerPress();
+    seenChanged();
 }
 
 void Form::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (windowState() & Qt::WindowMinimized)
         endPointerPress();
+    seenChanged();
 }
 
 // A window that is hidden or minimised while the primary button is held on it never gets the
@@ -496,6 +594,7 @@ void Form::closeEvent(QCloseEvent *event)
 void Form::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    seenChanged();
     if (m_shownOnce)
         return;
     m_shownOnce = true;

@@ -78,6 +78,11 @@ public:
 
     // Runs the handler bound to (source, event) as the event would.
     void dispatch(Control *source, Event event);
+    // A tick of a timer control, as its timer delivers it: the waiting ticks of the window's
+    // other timers first, then this one, as the timer layer schedules them (see Wake).
+    void tick(Control &timer);
+    // Whether the window is on the screen: shown and not minimised.
+    bool isSeen() const;
 
     // The control that takes a pointer event at a client pixel: windowed controls first, then
     // visible labels and images in description order; null for the window itself.
@@ -112,6 +117,9 @@ private:
     Control *windowlessAt(QPoint pos);
     void endPointerPress();
     void repaintVisibility();
+    void armForNextSecond(Control &timer);
+    void runWaitingTicks();
+    void seenChanged();
 
     const WindowDefinition &m_definition;
     Environment &m_environment;
@@ -126,6 +134,7 @@ private:
     bool m_visibilityRepaintPosted = false;
     int m_handlersRunning = 0;
     bool m_hidePending = false;
+    bool m_seen = false; // as the timers were last told
     bool m_shutDown = false;
     std::array<Handler, kEventCount> m_windowHandlers{}; // the window's own events
 };

@@ -57,7 +57,10 @@ private Q_SLOTS:
     void readoutFitsItsLabel_data();
     void readoutFitsItsLabel();
     void emblem();
-    void timersStartInDescriptionOrder();
+    void clockWakesJustAfterTheSecond();
+    void emblemTicksWithOthers();
+    void unseenWindowWaits_data();
+    void unseenWindowWaits();
     void splashProgressAndLabel();
     void handOver_data();
     void handOver();
@@ -238,21 +241,90 @@ void tst_Animations::emblem()
     QVERIFY(emblem.isVisible());
 }
 
-// When the emblem's two timers are due together, the one started first fires first: the
-// hide comes before the show, so the emblem is mostly seen.
-void tst_Animations::timersStartInDescriptionOrder()
+// The clock wakes the program just after each second, the one moment its text changes, and
+// only while the window is seen.
+void tst_Animations::clockWakesJustAfterTheSecond()
+{
+    TestProgram program;
+    program.platform.clock = QDateTime(QDate(2026, 12, 13), QTime(7, 38, 22, 250));
+    Form &portal = program.portal();
+    Control &clock = portal.control(u"Timer1");
+    QVERIFY(!clock.timer()->isActive()); // loaded hidden, it waits
+    program.windows.Show(WindowId::Frmkel);
+    // Its waiting tick ran as the window came into sight, before any paint.
+    QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:38:22"));
+    QVERIFY(clock.timer()->isActive());
+    QVERIFY(clock.timer()->isSingleShot());
+    QCOMPARE(clock.timer()->timerType(), Qt::PreciseTimer);
+    QCOMPARE(clock.timer()->interval(), 751);
+
+    program.platform.clock = QDateTime(QDate(2026, 12, 13), QTime(7, 38, 23, 1));
+    portal.tick(clock);
+    QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:38:23"));
+    QCOMPARE(clock.timer()->interval(), 1000);
+}
+
+// The emblem's two timers never wake the program: their ticks run, hide before show as they
+// are described, at the next tick of another timer, so the emblem stays shown at every frame.
+// Timer4, which has no handler, never runs.
+void tst_Animations::emblemTicksWithOthers()
 {
     TestProgram program;
     Form &portal = program.portal();
-    QList<QString> fired;
-    for (const char16_t *name : {u"Timer2", u"Timer3"}) {
-        QTimer *timer = portal.control(name).timer();
-        connect(timer, &QTimer::timeout, this,
-                [&fired, name] { fired << QString::fromUtf16(name); });
-    }
-    QTRY_VERIFY(fired.size() >= 4);
-    QCOMPARE(fired.mid(0, 4), (QList<QString>{"Timer3", "Timer2", "Timer3", "Timer2"}));
-    QVERIFY(portal.control(u"Image1").isVisible());
+    program.windows.Show(WindowId::Frmkel);
+    for (const char16_t *name : {u"Timer2", u"Timer3", u"Timer4"})
+        QVERIFY(!portal.control(name).timer()->isActive());
+    Control &emblem = portal.control(u"Image1");
+    emblem.setVisible(false);
+    portal.tick(portal.control(u"Timer5"));
+    QVERIFY(emblem.isVisible());
+    emblem.setVisible(false);
+    portal.tick(portal.control(u"Timer1"));
+    QVERIFY(emblem.isVisible());
+}
+
+// Out of sight, hidden or minimised, the window's clock and emblem wait; the credit line goes
+// on. Back in sight, each waiting tick runs once, in order, before the window is painted.
+void tst_Animations::unseenWindowWaits_data()
+{
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("hidden") << false;
+    QTest::newRow("minimised") << true;
+}
+
+void tst_Animations::unseenWindowWaits()
+{
+    QFETCH(bool, minimise);
+    TestProgram program;
+    program.platform.clock = QDateTime(QDate(2026, 12, 13), QTime(7, 38, 22));
+    Form &portal = program.portal();
+    program.windows.Show(WindowId::Frmkel);
+    Control &clock = portal.control(u"Timer1");
+    Control &emblem = portal.control(u"Image1");
+    if (minimise)
+        portal.setWindowStateValue(1);
+    else
+        program.windows.Hide(WindowId::Frmkel);
+    QVERIFY(!portal.isSeen());
+    QVERIFY(!clock.timer()->isActive());
+    QVERIFY(portal.control(u"Timer5").timer()->isActive());
+
+    emblem.setVisible(false);
+    program.platform.clock = QDateTime(QDate(2026, 12, 13), QTime(7, 40, 5));
+    const float line = portal.control(u"Label1").left();
+    portal.tick(portal.control(u"Timer5"));
+    QCOMPARE(portal.control(u"Label1").left(), line - 10.0f);
+    QVERIFY(!emblem.isVisible());
+    QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:38:22"));
+
+    if (minimise)
+        portal.setWindowStateValue(0);
+    else
+        program.windows.Show(WindowId::Frmkel);
+    QVERIFY(portal.isSeen());
+    QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:40:05"));
+    QVERIFY(emblem.isVisible());
+    QVERIFY(clock.timer()->isActive());
 }
 
 void tst_Animations::splashProgressAndLabel()

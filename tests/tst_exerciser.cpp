@@ -77,32 +77,21 @@ Memory memory()
 }
 
 // Holds back the real-time ticks of the windows' timers; the exerciser delivers every tick
-// itself, exactly as the event loop would, so that a run depends on its seed alone.
+// itself, through the entry the timers use, so that a run depends on its seed alone.
 class TickGate final : public QObject
 {
 public:
     TickGate() { QCoreApplication::instance()->installEventFilter(this); }
     ~TickGate() override { QCoreApplication::instance()->removeEventFilter(this); }
 
-    void tick(QTimer *timer)
-    {
-        m_open = true;
-        QTimerEvent event(timer->timerId());
-        QCoreApplication::sendEvent(timer, &event);
-        m_open = false;
-    }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Timer || m_open)
+        if (event->type() != QEvent::Timer)
             return false;
         const auto *timer = qobject_cast<QTimer *>(watched);
         return timer && qobject_cast<Form *>(timer->parent());
     }
-
-private:
-    bool m_open = false;
 };
 
 enum class Kind {
@@ -507,7 +496,7 @@ void Exerciser::tick()
     for (Form *form : loaded()) {
         QList<Control *> timers;
         for (Control &control : form->controls()) {
-            if (control.timer())
+            if (control.timer() && control.timer()->isActive())
                 timers << &control;
         }
         if (!timers.isEmpty())
@@ -539,9 +528,8 @@ void Exerciser::tick()
         m_program->platform.clock = m_clock;
         ++m_figures.creditTicks;
     }
-    if (!timer.timer()->isActive())
-        return fail(QStringLiteral("a timer of a loaded window is not running"));
-    m_gate.tick(timer.timer());
+    // A tick of a running timer, through the entry its timer delivers it by.
+    form.tick(timer);
 }
 
 // QtTest takes the point 0,0 for the middle of the window.
@@ -784,11 +772,20 @@ void Exerciser::check()
             return fail(QStringLiteral("the slot of %1 disagrees with the live windows")
                             .arg(kWindowNames[i]));
         if (form) {
-            // Timers run exactly while their window is loaded.
+            // A timer that wakes at every tick runs exactly while its window is loaded; one
+            // that only changes the window's looks runs only while the window is seen; one
+            // without a handler, or whose ticks wait for others', never runs of itself.
             for (Control &control : form->controls()) {
-                if (control.timer() && !control.timer()->isActive())
-                    return fail(QStringLiteral("%1.%2 stopped in a loaded window")
-                                    .arg(kWindowNames[i], QString(control.name())));
+                if (!control.timer())
+                    continue;
+                const bool runs = control.handles(Event::Timer)
+                    && control.wake() != Wake::WithOthers
+                    && (!control.onlyWhileSeen() || form->isSeen());
+                if (control.timer()->isActive() != runs)
+                    return fail(
+                        QStringLiteral("%1.%2 %3 in a loaded window")
+                            .arg(kWindowNames[i], QString(control.name()),
+                                 runs ? QStringLiteral("stopped") : QStringLiteral("running")));
             }
             if (form != m_seen[i]) {
                 ++m_figures.loads[i];

@@ -400,9 +400,11 @@ void tst_Faults::splashUnloadsItselfWithTicksQueued()
 
     QVERIFY(!splash);
     QCOMPARE(program.handlersRun(QStringLiteral("Form1")), ranSplash + 1); // the hand-over
-    // Each queued portal tick arrives twice (the timer's and the direct call); Timer4 of the
-    // portal has no handler.
-    QCOMPARE(program.handlersRun(QStringLiteral("Frmkel")), ranPortal + 2 * 4);
+    // The hand-over brings the portal window into sight, which runs its three waiting ticks
+    // (the emblem's hide and show, the clock); of the queued timer ticks only the credit
+    // line's is live (the others wait, or have no handler), and it runs the emblem's pair
+    // before itself; the four direct calls run once each.
+    QCOMPARE(program.handlersRun(QStringLiteral("Frmkel")), ranPortal + 3 + 3 + 4);
     QVERIFY(program.strayCalls.isEmpty());
     QVERIFY(program.platform.errors.empty());
 

@@ -230,8 +230,10 @@ void tst_PortalLayout::windowProperties()
         QVERIFY(control.isVisible());
         if (control.kind() == ControlKind::PictureButton)
             QVERIFY(control.caption().isEmpty());
+        // Hidden at load, only the credit line's timer runs: the clock and the emblem wait
+        // until the window is seen, and Timer4, which has no handler, never runs.
         if (control.timer())
-            QVERIFY(control.timer()->isActive());
+            QCOMPARE(control.timer()->isActive(), control.name() == QLatin1StringView("Timer5"));
     }
 }
 

@@ -46,13 +46,13 @@ struct ShownPortal
     ShownPortal(const QDateTime &clock = QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)))
     {
         program.platform.clock = clock;
+        program.windows.Show(WindowId::Frmkel);
+        if (!QTest::qWaitForWindowExposed(&portal))
+            qFatal("the portal window was not exposed");
         for (Control &control : portal.controls()) {
             if (control.timer())
                 control.timer()->stop();
         }
-        program.windows.Show(WindowId::Frmkel);
-        if (!QTest::qWaitForWindowExposed(&portal))
-            qFatal("the portal window was not exposed");
         settle();
         recorder = new PaintRecorder(&portal);
     }

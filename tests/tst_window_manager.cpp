@@ -72,7 +72,7 @@ void tst_WindowManager::hideAndShowKeepState()
     QVERIFY(!portal.isVisible());
     program.windows.Hide(WindowId::Frmkel);
     QVERIFY(!portal.isVisible());
-    QVERIFY(portal.control(u"Timer1").timer()->isActive()); // timers run while hidden
+    QVERIFY(portal.control(u"Timer5").timer()->isActive()); // the credit line runs hidden
     program.windows.Show(WindowId::Frmkel);
     QCOMPARE(portal.control(u"Command5").caption(), QStringLiteral("x"));
 
