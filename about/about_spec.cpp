@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window: the emblem, a portrait, the designer credit and a contact line over a
 // dark red background, and one button back to the portal window.
 #include "about/about_spec.h"

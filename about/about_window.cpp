@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window's one handler: its button leads back to the portal window.
 #include "about/about_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of the about window's controls, in English and through the program's translation. Its
 // button shows a Sinhala text picture, so without a name a screen reader would have nothing
 // to read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names for assistive technology of the about window's controls, in the user's language.
 #pragma once
 

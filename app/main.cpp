@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kelora: a picture launcher for Sri Lankan newspapers, news and learning sites.
 #include "app/command_line.h"
 #include "app/program_start.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every start of the program does between making the application object and loading its
 // first window. The program and the start-up benchmarks share it, so that they measure the
 // same start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening addresses in the desktop's web browser, the clock, and error reports.
 #include "app/qt_platform.h"
 

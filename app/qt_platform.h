@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The platform as the desktop provides it through Qt.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check for a Sinhala font, and the one line that says it is missing.
 #include "app/sinhala_font.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font the captions need: one that can draw Sinhala.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts in the user's language: the translations embedded at build time.
 #include "app/translation.h"
 

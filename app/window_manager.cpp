@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading, showing, hiding and unloading the windows, start-up and the end of the program.
 #include "app/window_manager.h"
 

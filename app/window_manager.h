@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WindowManager: owns the three window slots, loads a window on first reference, and is the
 // only way the windows reach one another.
 #pragma once

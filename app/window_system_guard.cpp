@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user reads when the program finds no display: one line of ours instead of the
 // toolkit's abort.
 #include "app/window_system_guard.h"

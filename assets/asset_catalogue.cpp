@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture asset catalogue: every picture of the three windows and the program icon.
 #include "assets/asset_catalogue.h"
 

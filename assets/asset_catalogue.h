@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of every picture the windows show, looked up by asset id.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resolving stored colours, with the desktop palette standing in for the system colour scheme.
 #include "model/color_spec.h"
 

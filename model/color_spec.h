@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ColorSpec: a colour as the window descriptions store it, either RGB or a system colour.
 #pragma once
 

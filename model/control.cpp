@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run-time properties of a live control. A write repaints only the control's own rectangle,
 // and only when the value changed.
 #include "model/control.h"

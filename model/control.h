@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A live control: the run-time copy of a control's properties, and its widget or timer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon pointer is drawn here: desktops on Linux have no such standard shape.
 #include "model/cursors.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a handler reaches beyond its own window: the other windows, through the window
 // manager's operations, and the platform.
 #pragma once

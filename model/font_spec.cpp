@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts by pixel size, with substitutes for the faces that Linux desktops do not have.
 #include "model/font_spec.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FontSpec: a font as the window descriptions store it, and how it becomes a QFont.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building a live window from its description, painting its surface bottom-up, and routing
 // its events to the bound handlers.
 #include "model/form.h"

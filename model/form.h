@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form: a live window built from its description. It creates the windowed controls as child
 // widgets, paints the windowless ones itself, routes pointer events by the stacking rules and
 // runs the timers, handing every event to the handler bound to it.

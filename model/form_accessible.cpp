@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accessible interfaces for a Form and for the windowless controls it paints itself. Qt gives
 // every child widget an interface of its own; a windowless image or label has no widget, so
 // without these a screen reader could neither find nor press the title strip's close and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing of picture boxes.
 #include "model/picture_box.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child area that shows a picture from its top-left corner over its background colour.
 #pragma once
 

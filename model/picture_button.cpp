@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing and input of picture buttons.
 #include "model/picture_button.h"
 

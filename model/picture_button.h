@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button that shows a picture on a raised face and, when set, a caption over it.
 #pragma once
 

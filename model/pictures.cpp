@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding of the embedded pictures, once per file (or per part of a file) and window.
 #include "model/pictures.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoded pictures. A window decodes the pictures it shows when it loads, each file (or part of
 // a file) once, and lets them go when it is unloaded.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the handlers need from the system and tests stand in for: starting a program, the
 // clock, the report of an error and the end of the process.
 #pragma once

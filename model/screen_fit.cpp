@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fit rule for windows larger than the screen's work area.
 #include "model/screen_fit.h"
 

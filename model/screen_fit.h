@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a window meets the screen it is shown on: drawn as described where it fits, scaled
 // down uniformly where the screen's work area is too small for it.
 #pragma once

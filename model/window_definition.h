@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window of the program: its description, the handlers bound to its controls' events and
 // what else the window brings with it.
 #pragma once

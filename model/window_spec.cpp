@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Defaults of the control kinds.
 #include "model/window_spec.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed description of a window and its controls. A description holds only the values
 // that differ from a kind's defaults; the accessors below supply the defaults.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads debian/changelog, the project's one list of releases: the package's revision, the
 # newest release's date, and every release as AppStream <release> elements.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names of the portal window's picture buttons and title-strip images, in English and through
 // the program's translation. A name says what the button opens, which its picture shows and
 // its control name often does not (the button named `lankadeepa` opens the Dinamina newspaper).

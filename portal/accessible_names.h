@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names for assistive technology, in the user's language: what each picture button and
 // title-strip image of the portal window opens or does.
 #pragma once

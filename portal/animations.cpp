@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portal window's timer handlers.
 #include "portal/animations.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portal window's timed animations: the date and time readout, the blinking emblem and
 // the credit line that jumps across the bottom of the window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Display conversion of the captions' legacy single-byte Sinhala font codes to Unicode Sinhala:
 // the code tables of the legacy face, a tokenizer and the reordering from visual to logical order.
 #include "portal/legacy_sinhala.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Display conversion of the captions' legacy single-byte Sinhala font codes to Unicode Sinhala.
 #pragma once
 

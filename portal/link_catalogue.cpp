@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link catalogue: the address and the legacy-Sinhala hover caption of each link button.
 #include "portal/link_catalogue.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link catalogue: which address each of the portal's 46 link buttons opens and which
 // Sinhala caption it takes under the pointer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Press and hover handling shared by all 46 link buttons; each differs only in its row of the
 // link catalogue.
 #include "portal/links.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The link buttons: a press opens the site, a pointer move shows the button's Sinhala caption,
 // and a move over the bare window clears every caption.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portal window: a borderless window covered by a landscape, with 46 link buttons, the
 // date and time, the emblem and the credit line. Controls are listed topmost first.
 #include "portal/portal_spec.h"

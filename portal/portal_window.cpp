@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portal window's handlers and where they are bound.
 #include "portal/portal_window.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readout's texts. Qt's long time format ends in (or, in some locales, begins with) a time
 // zone field, which the readout has no room for and which says nothing to a reader of a desktop
 // clock; it is taken out of the pattern, never out of a formatted text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the portal window's date and time readout, in the user's locale.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window: a "Loading" window with a growing progress bar. It is loaded, hidden, by
 // the portal window's credit line and hands over to the portal window three seconds later.
 #include "splash/splash_spec.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash window's timers: the progress bar grows, the "Loading" label blinks, and after
 // three seconds the hand-over shows the portal window and unloads this one.
 #include "splash/splash_window.h"

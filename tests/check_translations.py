@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Every text the program says has a Sinhala and a Tamil translation.
 
     check_translations.py LUPDATE SOURCES_FILE TS_FILE... --desktop FILE --metainfo FILE

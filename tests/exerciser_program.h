@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's three windows on a TestPlatform, with every handler watched: before a handler
 // runs, the watcher notes which window, control and event it serves and whether that window
 // was still the live, loaded one, so tests can prove that no handler runs for a window that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared test fixtures: a platform that records instead of acting, and a window manager
 // built on it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds through Qt's accessibility interfaces: a name for every picture
 // button, the address of every link button, and the title strip's close and minimise images
 // as buttons it can press.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portal window's clock, emblem and credit line, and the splash window whose hand-over
 // shows the portal window. Timer ticks are fired directly, except in the one real-time test.
 #include "testsupport.h"

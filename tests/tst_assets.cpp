@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the picture catalogue and the embedded picture files: every row decodes to its
 // size, every file has the layout its format row promises, shared pictures are one file; each
 // picture's double is drawn at twice its size, and so are the theme icons at theirs.

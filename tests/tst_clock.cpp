@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop clock: the local date and time it reads agree with the system's, in every time
 // zone and after the zone changes while the program runs.
 #include "app/qt_platform.h"

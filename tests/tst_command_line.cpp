@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line and its start without a display, as a user meets them: the built
 // program run as its own process, with the environment of each case.
 #include <QProcess>

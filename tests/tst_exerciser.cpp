@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seeded exerciser: from a seed it drives the whole program in-process with a random mix of
 // what a user and the desktop can do to it (pointer moves, clicks and held-button drags on any
 // point of any window on the screen, Tab, Space and Enter, close requests, minimising,

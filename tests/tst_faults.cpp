@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults the program must survive: no web browser on the system, the legacy Sinhala face
 // absent and then present, a picture that does not decode, the splash window unloading itself
 // while more of its ticks are queued, and a window that goes while a button is held.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the display conversion of legacy Sinhala font codes to Unicode Sinhala.
 #include "portal/legacy_sinhala.h"
 #include "portal/link_catalogue.h"

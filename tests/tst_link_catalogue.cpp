@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the link catalogue: what the 46 rows must be (the buttons they serve, the paths, the
 // command words, the hover texts) and what every row's address must be like (a well-formed
 // host, an http address, only the paired buttons sharing a command line).

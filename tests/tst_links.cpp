@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pressing and hovering the link buttons: one launch per press, by pointer or keyboard, and
 // the hover captions that pointer moves set and clear.
 #include "testsupport.h"

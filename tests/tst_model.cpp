@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control model: stored colours, fonts, the kinds' defaults and the scale units.
 #include "testsupport.h"
 

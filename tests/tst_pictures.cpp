@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoded pictures: a window's background is decoded only as far as the window shows it, and
 // the part must hold exactly the pixels of the whole picture there; a file is decoded once
 // per window.

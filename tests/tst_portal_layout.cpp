@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portal window as built from its description: every control's place, the stacking
 // order, which control takes the pointer where, and what the window paints.
 #include "testsupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the portal window repaints: a property write repaints only the control's own place and
 // only when the surface would change, so the idle window does next to nothing between ticks.
 #include "testsupport.h"

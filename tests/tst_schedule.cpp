@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timer layer changes when the program wakes, never what a user sees. One seeded minute of
 // program time (pointer moves, a minimise and restore, the first hand-over) runs through two
 // programs on the same settable clock: one with every timer ticking at its interval (the plain

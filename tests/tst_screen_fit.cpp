@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on the screens our users have. CTest runs this once for every screen described in
 // tests/screens/ (a netbook's 800x480 to a 4K screen at twice the pixels): a window larger than
 // the work area is drawn scaled down to fit it, centred, and works as it does at its own size;

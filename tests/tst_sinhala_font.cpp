@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The captions' font. CTest runs this twice: on the system as the tests install it, where a
 // font that draws Sinhala is found, and with a font configuration that knows only the
 // Liberation faces (tests/fonts/without-sinhala.conf, KELORA_WITHOUT_SINHALA set), where one

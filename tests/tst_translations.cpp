@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts in the user's language, as a screen reader and the error boxes give
 // them. CTest runs this program once per language under that language's locale (C, si_LK and
 // ta_LK), each run selecting its own row; it loads the translation the way the program does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window lifecycle: loading on first reference, showing, hiding, unloading, close
 // requests, the navigation between the windows, the end of the program, and the failure to
 // load the start-up window that ends it.

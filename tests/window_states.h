@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three windows' states as one letter each, in WindowId order (portal, splash, about):
 // '-' not loaded, 'h' hidden, 's' shown, 'm' shown minimised. "h-s" is a hidden portal window
 // behind the shown about window, with no splash window loaded.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Paints all 46 link buttons with their Sinhala hover captions into one picture (offscreen).
 #   tools/caption-sheet.sh OUT.png
 set -euo pipefail

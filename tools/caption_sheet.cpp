@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paints every link button with its hover caption, as the portal window draws it, into one
 // sheet, so that all 46 captions can be read at a glance.
 //

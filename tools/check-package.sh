@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as a distribution would (Debian's hardening flags), validates its
 # desktop entry and AppStream metadata, checks it with lintian --pedantic, installs it with
 # apt-get, reads its manual page and runs --help and --version without a display and in

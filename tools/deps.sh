@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, on Debian 12, the packages of the named groups that are not installed yet: the one
 # list of what every script of the project needs. Nothing is done, and nothing asked of apt,
 # when all are there; sudo is used only when not root.

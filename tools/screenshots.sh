@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the README's pictures under Xvfb: the portal window with a link button's Sinhala
 # caption showing (docs/portal.png) and the about window (docs/about.png).
 #

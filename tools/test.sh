@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the tests need on Debian 12, builds Kelora and runs every test headless: once
 # as built for use, once with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
 # Both runs include the short run of the seeded exerciser (tests/tst_exerciser.cpp).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the built program on Wayland, under weston's headless compositor, and checks from the
 # program's own protocol log (WAYLAND_DEBUG=client) what a user of a Wayland desktop sees:
 # the portal window appears about seven seconds after start; its minimise image minimises that

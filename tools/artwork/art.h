@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared tools of the artwork painter: pictures to write, fonts, lettering, colour helpers and
 // the small drawn motifs that several pictures use.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fonts, lettering, canvases and colour helpers of the artwork painter.
 #include "art.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the program's pictures in their final formats from the painter's lossless PNGs.
 
     encode.py PAINTED CATALOGUE OUT

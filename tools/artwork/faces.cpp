@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faces of the link buttons that are not newspapers: government offices, learning and
 // reference sites, each a typographic mark of our own with a small drawn emblem.
 #include "art.h"

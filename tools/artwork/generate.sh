@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Paints every picture of the program from scratch and writes them to assets/pictures/, each
 # again at twice its size to assets/pictures@2x/, and the theme icons to packaging/icons/.
 # Usage: tools/artwork/generate.sh [--preview DIR]

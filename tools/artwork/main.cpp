@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelora-artwork: paints every picture of the program from scratch.
 //
 //   kelora-artwork OUT            paints each picture into OUT/<name>.png and lists them in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The product's own pictures: emblem, icon, titles, the title strip and its two buttons, the
 // version script, and the about window's lettering and portrait.
 #include "art.h"

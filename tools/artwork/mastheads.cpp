@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The newspapers' and news services' mastheads: typographic marks of our own, each in its
 // own colours so that the ring of buttons reads like a newspaper rack.
 #include "art.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small drawn motifs shared by several pictures, and the product's emblem.
 #include "art.h"
 

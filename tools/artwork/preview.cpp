@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Composes the three windows from the finished picture files, and a contact sheet of them all, laid
 // out as the windows lay them out, so the artwork can be judged together rather than one file at a
 // time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window backgrounds and the splash window's progress gradient.
 #include "art.h"
 
