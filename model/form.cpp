@@ -92,7 +92,7 @@ Form::~Form()
 void Form::build()
 {
     const WindowSpec &spec = m_definition.spec;
-    bindHandlers();
+    checkBindings();
     if (!spec.icon.isEmpty())
         setWindowIcon(m_pictures.icon(spec.icon));
     if (!spec.picture.isEmpty()) {
@@ -104,6 +104,10 @@ void Form::build()
         buildControl(child);
 
     // Handlers are a fixed function of (control, event), so each is looked up once here.
+    for (const Binding &binding : m_definition.bindings) {
+        if (binding.control.isEmpty())
+            m_windowHandlers[std::size_t(binding.event)] = binding.handler;
+    }
     for (Control &control : m_controls) {
         for (const Binding &binding : m_definition.bindings) {
             if (binding.control != control.name())
@@ -129,19 +133,19 @@ void Form::build()
 }
 
 // A binding that names no control of the description is a fault of the window's definition,
-// which would leave an event silently unhandled; the window does not load.
-void Form::bindHandlers()
+// which would leave an event silently unhandled; the window does not load. Checked before any
+// control is made.
+void Form::checkBindings() const
 {
     const std::span<const ControlSpec> children = spec().children;
     for (const Binding &binding : m_definition.bindings) {
-        if (binding.control.isEmpty()) {
-            m_windowHandlers[std::size_t(binding.event)] = binding.handler;
-        } else if (std::ranges::none_of(children, [&](const ControlSpec &child) {
-                       return child.name == binding.control;
-                   })) {
+        const bool named = binding.control.isEmpty()
+            || std::ranges::any_of(children, [&](const ControlSpec &child) {
+                               return child.name == binding.control;
+                           });
+        if (!named)
             throw RuntimeError(ErrorNumber::ControlNotFound,
                                QStringLiteral("Control '%1' not found").arg(binding.control));
-        }
     }
 }
 

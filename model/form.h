@@ -112,7 +112,7 @@ protected:
 private:
     Form(const WindowDefinition &definition, Environment &environment);
     void build();
-    void bindHandlers();
+    void checkBindings() const;
     void buildControl(const ControlSpec &spec);
     void paintControl(QPainter &painter, const Control &control);
     Control *windowlessAt(QPoint pos);
