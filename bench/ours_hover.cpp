@@ -57,6 +57,7 @@ public:
     }
 
     long long area = 0;
+    long long windowArea = 0; // of it, the window's own paints
     int frames = 0;
     int moves = 0;
     int clockPaints = 0;
@@ -79,8 +80,11 @@ protected:
         case QEvent::Paint:
             if (ours) {
                 const QRegion region = static_cast<QPaintEvent *>(event)->region();
-                for (const QRect &r : region)
+                for (const QRect &r : region) {
                     area += qint64(r.width()) * r.height();
+                    if (widget == &m_window)
+                        windowArea += qint64(r.width()) * r.height();
+                }
                 framePainted[frames] += region.translated(widget->mapTo(&m_window, QPoint()));
                 if (widget == &m_window
                     && region.intersects(m_window.at(Frmkel::Label3).pixelRect()))
@@ -153,6 +157,7 @@ int main(int argc, char *argv[])
         waitMs(20);
         const QHash<QString, QString> before = linkCaptions(portal);
         const long long area = watcher.area;
+        const long long windowArea = watcher.windowArea;
         const int frame = watcher.frames;
         const int moves = watcher.moves;
         const QPoint to = move.control.isEmpty()
@@ -192,10 +197,10 @@ int main(int argc, char *argv[])
             ++missedFrames;
         const QString name = QString::fromLatin1(move.figure);
         report(QStringLiteral("hover_%1_px").arg(name), double(watcher.area - area));
+        report(QStringLiteral("hover_%1_window_px").arg(name),
+               double(watcher.windowArea - windowArea));
         report(QStringLiteral("hover_%1_floor_px").arg(name), double(floor));
         report(QStringLiteral("hover_%1_next_frame").arg(name), inNextFrame ? 1 : 0);
-        std::fprintf(stderr, "%s: %lld px over %d frames, floor %lld px\n", move.description,
-                     watcher.area - area, watcher.frames - frame, floor);
     }
     return 0;
 }
