@@ -299,7 +299,7 @@ void hover(const Options &options)
         {"to_bare", "back to the bare window, clearing two captions"},
     };
     const Run run = runProgram(options.bin + "kelora-bench-hover", {}, false, 120000);
-    int inNextFrame = 0;
+    int withChange = 0, inNextFrame = 0;
     for (const Case &hoverCase : kCases) {
         const QString name = QStringLiteral("hover_%1_").arg(QLatin1String(hoverCase.figure));
         const double area = run.value(name + QStringLiteral("px"), -1);
@@ -312,11 +312,14 @@ void hover(const Options &options)
              floor, QStringLiteral("at the floor"), area <= floor);
         std::printf("    of it the window beneath the buttons: %.0f px\n",
                     run.value(name + QStringLiteral("window_px")));
-        inNextFrame += run.value(name + QStringLiteral("next_frame")) > 0;
+        // Only a move that changes a caption has a change to show.
+        if (const double next = run.value(name + QStringLiteral("next_frame"), -1); next >= 0) {
+            ++withChange;
+            inNextFrame += next > 0;
+        }
     }
-    const int cases = int(std::size(kCases));
-    line(QStringLiteral("hover cases with every caption change in the next frame"), inNextFrame,
-         cases, QStringLiteral("all %1").arg(cases), inNextFrame == cases);
+    line(QStringLiteral("hover cases whose caption changes are in the next frame"), inNextFrame,
+         withChange, QStringLiteral("all %1").arg(withChange), inNextFrame == withChange);
 }
 
 // How long after the wall-clock second the readout shows the new time.

@@ -146,7 +146,6 @@ int main(int argc, char *argv[])
     QCursor::setPos(portal.mapToGlobal(bare));
     waitMs(500);
 
-    int missedFrames = 0;
     for (const Case &move : kCases) {
         // Just after the readout's paint of a new second.
         const int clockPaints = watcher.clockPaints;
@@ -185,22 +184,18 @@ int main(int argc, char *argv[])
         long long floor = 0;
         for (const QRect &r : changed)
             floor += qint64(r.width()) * r.height();
-        // The first frame after the move must show every caption change.
-        QRegion nextFrame;
-        for (auto it = watcher.framePainted.upper_bound(frame); it != watcher.framePainted.end();
-             ++it) {
-            nextFrame = it->second;
-            break;
-        }
-        const bool inNextFrame = nextFrame.intersected(changed) == changed;
-        if (!inNextFrame)
-            ++missedFrames;
         const QString name = QString::fromLatin1(move.figure);
         report(QStringLiteral("hover_%1_px").arg(name), double(watcher.area - area));
         report(QStringLiteral("hover_%1_window_px").arg(name),
                double(watcher.windowArea - windowArea));
         report(QStringLiteral("hover_%1_floor_px").arg(name), double(floor));
-        report(QStringLiteral("hover_%1_next_frame").arg(name), inNextFrame ? 1 : 0);
+        // The first frame after the move must show every caption change.
+        if (!changed.isEmpty()) {
+            const auto next = watcher.framePainted.upper_bound(frame);
+            const QRegion nextFrame = next == watcher.framePainted.end() ? QRegion() : next->second;
+            report(QStringLiteral("hover_%1_next_frame").arg(name),
+                   nextFrame.intersected(changed) == changed ? 1 : 0);
+        }
     }
     return 0;
 }
