@@ -3,11 +3,13 @@
 //
 //   kelora-baseline --ready      shows the window, prints the moment of its first paint and
 //                                its peak memory, and ends
-//   kelora-baseline --idle SECS  shows the window, then prints the CPU time spent over SECS
-//                                seconds of idling and the peak memory, and ends
-//   kelora-baseline --idle SECS --tick MS
-//                                the same with one timer of MS milliseconds that does nothing:
-//                                the floor of any program that ticks at that rate
+//   kelora-baseline --idle SECS [--states SECS2] [--tick MS]
+//                                shows the window, then prints the CPU time and the wake-ups
+//                                of each thread over SECS seconds of idling; with --states,
+//                                also over SECS2 seconds minimised and SECS2 seconds hidden;
+//                                then the peak memory, and ends. --tick MS adds one timer of
+//                                MS milliseconds that does nothing: the floor of any program
+//                                that ticks at that rate
 #include "bench/bench_support.h"
 
 #include <QApplication>
@@ -59,7 +61,9 @@ int main(int argc, char *argv[])
     }
     const int idle = args.indexOf(QLatin1String("--idle"));
     if (idle < 0 || idle + 1 >= args.size()) {
-        std::fprintf(stderr, "usage: kelora-baseline --ready | --idle SECONDS [--tick MS]\n");
+        std::fprintf(stderr,
+                     "usage: kelora-baseline --ready | --idle SECONDS [--states SECONDS] "
+                     "[--tick MS]\n");
         return 2;
     }
     const int seconds = args.at(idle + 1).toInt();
@@ -69,8 +73,23 @@ int main(int argc, char *argv[])
         tick.setInterval(args.at(at + 1).toInt());
         tick.start();
     }
-    // Measured from one second after the first paint, as Kelora is.
-    measureIdleFromNextPaint(window, seconds, 30);
+    // Measured from one second after the first paint, in the same states as Kelora. Hidden,
+    // the plain window has no other window to show in its place; a shown idle window costs
+    // nothing of its own.
+    std::vector<IdleState> states{{.name = QStringLiteral("shown"), .seconds = seconds}};
+    if (const qsizetype at = args.indexOf(QLatin1String("--states"));
+        at >= 0 && at + 1 < args.size() && args.at(at + 1).toInt() > 0) {
+        const int stateSeconds = args.at(at + 1).toInt();
+        states.push_back({.name = QStringLiteral("minimised"),
+                          .seconds = stateSeconds,
+                          .enter = [&window] { window.showMinimized(); }});
+        states.push_back({.name = QStringLiteral("hidden"),
+                          .seconds = stateSeconds,
+                          .enter = [&window] { window.hide(); }});
+    }
+    measureIdleFromNextPaint(window, states, 30, [&window](const QString &state) {
+        return windowStateFault(window, state);
+    });
     window.show();
     return QCoreApplication::exec();
 }

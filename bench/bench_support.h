@@ -1,7 +1,9 @@
-// What every benchmark program shares: clocks, the process's own CPU time and peak memory,
-// waiting for a window's first paint, and the one line format the driver reads.
+// What every benchmark program shares: clocks, the process's own CPU time, wake-ups and peak
+// memory, waiting for a window's first paint, measuring a program idle in several states, and
+// the one line format the driver reads.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QWidget>
 
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <vector>
 
 namespace kelora::bench {
 
@@ -32,13 +35,45 @@ void onNextPaint(QWidget &window, std::function<void()> then);
 // once.
 void showAndWaitForFirstPaint(QWidget &window);
 
-// From `window`'s next paint on, waits one second, then measures the CPU time the process
-// spends over `seconds` seconds and reports it ("idle_cpu_s") with the peak memory
-// ("peak_rss_kib"), and leaves the event loop with 0. `fault`, asked at the end, returns why
-// the run does not count (the loop is then left with 1), or an empty string. A window that is
-// not painted within `patienceSeconds` also fails the run.
-void measureIdleFromNextPaint(QWidget &window, int seconds, int patienceSeconds,
-                              std::function<QString()> fault = {});
+// Runs the event loop for `ms` milliseconds.
+void waitMs(int ms);
+
+// Runs the event loop until `condition` holds, at most `timeoutMs` milliseconds; whether it
+// holds.
+bool waitUntil(const std::function<bool()> &condition, int timeoutMs);
+
+// The voluntary context switches of one of the process's threads so far: each is one time
+// the thread went to sleep and was woken again, that is one wake-up.
+struct ThreadSwitches
+{
+    QString name; // "main" for the main thread, else the thread's own name
+    long long count = 0;
+};
+
+// Every thread of the process, by thread id, read from /proc/self/task.
+QHash<int, ThreadSwitches> threadSwitches();
+
+// A state a program idles in, such as shown or minimised: `enter` brings it about.
+struct IdleState
+{
+    QString name;
+    int seconds = 0;
+    std::function<void()> enter;
+};
+
+// From `window`'s next paint on, goes through `states` in turn: enters each, waits one second
+// for the window system to settle, then measures over its seconds the CPU time of the process
+// ("cpu_<state>_s") and the wake-ups per second of each thread ("wakeups_<state>_<thread>",
+// "wakeups_<state>_total"). Then reports the peak memory ("peak_rss_kib") and leaves the event
+// loop with 0. `fault`, asked at the end of each state, returns why the run does not count
+// (the loop is then left with 1), or an empty string. A window that is not painted within
+// `patienceSeconds` also fails the run.
+void measureIdleFromNextPaint(QWidget &window, std::vector<IdleState> states, int patienceSeconds,
+                              std::function<QString(const QString &state)> fault = {});
+
+// Checks that suit most states: "shown" (on the screen and not minimised), "minimised" (taken
+// off the screen by the window manager) and "hidden". An empty string when `window` is so.
+QString windowStateFault(const QWidget &window, const QString &state);
 
 // The median of `values`, a container of numbers.
 template<typename Values> double median(Values values)

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what the benchmarks need on Debian 12, builds Kelora with its benchmark programs,
-# starts a virtual display of its own and prints every figure against the plain-window
-# baseline. Arguments go to the driver (bench/driver.cpp): --idle SECONDS, --idle-rounds N,
-# --runs N, --rounds N, --passes N, --only idle,ready,build,longrun. KELORA_BENCH_BUILD names the
-# build directory (build-bench by default).
+# starts a virtual display of its own with a window manager (which minimises windows) and
+# prints every figure against the plain-window baseline or its floor. Arguments go to the
+# driver (bench/driver.cpp): --idle SECONDS, --idle-rounds N, --state-seconds N, --clock SECONDS,
+# --runs N, --rounds N, --passes N, --only idle,hover,clock,ready,build,longrun.
+# KELORA_BENCH_BUILD names the build directory (build-bench by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/deps.sh build fonts bench
@@ -11,7 +12,9 @@ build=${KELORA_BENCH_BUILD:-build-bench}
 
 scratch=$(mktemp -d)
 xvfb=""
+wm=""
 cleanup() {
+    if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; fi
     if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
     rm -rf "$scratch"
 }
@@ -36,5 +39,17 @@ fi
 export DISPLAY=":$number"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# Openbox runs its start-up command once it manages the display.
+openbox --startup "touch $scratch/wm-ready" >"$scratch/openbox.log" 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+    [ -e "$scratch/wm-ready" ] && break
+    sleep 0.1
+done
+if [ ! -e "$scratch/wm-ready" ]; then
+    cat "$scratch/openbox.log" >&2
+    exit 1
+fi
 
 "$build/bench/kelora-bench" "$@" "$build/bench"

@@ -15,7 +15,7 @@ declare -A groups=(
     [package]="dpkg-dev file desktop-file-utils appstream lintian man-db xvfb xauth openbox
                x11-utils xdotool imagemagick python3 dbus at-spi2-core python3-pyatspi"
     [screenshots]="xvfb xauth xdotool imagemagick python3"
-    [bench]="xvfb xauth"
+    [bench]="xvfb xauth openbox"
     [artwork]="python3 python3-pil fonts-noto-core fonts-urw-base35 fonts-dejavu-core"
 )
 
