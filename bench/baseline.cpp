@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline the figures are measured against: a plain frameless Qt window of the portal
 // window's size that shows the same background picture, with no timers and no controls.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clocks, resource usage, wake-up counts, first-paint detection and the idle measurement of the
 // benchmark programs.
 #include "bench/bench_support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every benchmark program shares: clocks, the process's own CPU time, wake-ups and peak
 // memory, waiting for a window's first paint, measuring a program idle in several states, and
 // the one line format the driver reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmark driver: runs Kelora's benchmark programs and the plain-window baseline, one
 // after the other, and prints one line per figure: ours, what it is set against (the
 // baseline's or a floor), their ratio and the target; the wake-ups also as a table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One portal window build, in process, against the floor no build can beat: decoding the
 // window's pictures and nothing else, whole, and also only as far as the window shows them.
 // Each build starts with an empty picture cache, so it decodes every picture itself. Rounds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How late the clock readout shows a new second: with the portal window on the screen as the
 // program shows it, every paint of the window that covers the time label and shows a new
 // caption is stamped with the wall clock's milliseconds past the second it shows. On a virtual

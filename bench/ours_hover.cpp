@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kelora's repaints on hover: with the portal window on the screen as the program shows it,
 // the real pointer is moved (a warp of the display's pointer, so the window system delivers the
 // moves) from the bare window onto a link button, on to a second one, onto the about button

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kelora idle: the program starts exactly as it always does (the portal window loads hidden
 // and the first hand-over shows it about seven seconds later); from one second after the
 // portal window's first paint, the CPU time and the wake-ups of each thread are measured over

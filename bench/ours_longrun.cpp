@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long run: the program's timers fired directly on a simulated clock, for the first short
 // pass of the credit line and then PASSES full passes of 740 ticks each, with every hand-over
 // of the splash window on the way. After each full pass the CPU time it took and the resident

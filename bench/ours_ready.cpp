@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kelora's time to a ready portal window: the program starts as it always does, builds the
 // portal window with every control and picture, shows it and paints it once; the moment of
 // that paint is printed for the driver, which knows when the process was started.
