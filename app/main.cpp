@@ -27,9 +27,11 @@ int main(int argc, char *argv[])
         return kelora::answerCommandLine(QCoreApplication::arguments());
     }
 
+    std::optional<kelora::WindowSystemSettings> settings(std::in_place);
     std::optional<kelora::WindowSystemGuard> guard(std::in_place, translation);
     QApplication app(argc, argv);
     guard.reset();
+    settings.reset();
     QApplication::installTranslator(&translation);
 
     const std::jthread fontList = kelora::startProgram();

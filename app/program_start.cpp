@@ -12,6 +12,20 @@
 
 namespace kelora {
 
+WindowSystemSettings::WindowSystemSettings()
+{
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+        m_made = true;
+    }
+}
+
+WindowSystemSettings::~WindowSystemSettings()
+{
+    if (m_made)
+        qunsetenv("QT_XCB_NO_MITSHM");
+}
+
 std::jthread startProgram()
 {
     // First, so that the list fills while everything below and the first window's pictures

@@ -5,6 +5,7 @@
 // alternate the three, after a warm-up of each.
 //
 //   kelora-bench-build ROUNDS
+#include "app/program_start.h"
 #include "app/qt_platform.h"
 #include "app/window_manager.h"
 #include "assets/asset_catalogue.h"
@@ -14,10 +15,12 @@
 #include "portal/portal_window.h"
 
 #include <QApplication>
+
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QSet>
+#include <optional>
 
 #include <algorithm>
 #include <cstdio>
@@ -84,7 +87,9 @@ int main(int argc, char *argv[])
 {
     using namespace kelora::bench;
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
+    std::optional<WindowSystemSettings> settings(std::in_place);
     QApplication app(argc, argv);
+    settings.reset();
     QtPlatform platform;
     WindowManager windows(platform);
     const auto files = portalPictures();

@@ -15,8 +15,10 @@
 #include "portal/readout_text.h"
 
 #include <QApplication>
+
 #include <QDateTime>
 #include <QPaintEvent>
+#include <optional>
 
 #include <algorithm>
 #include <chrono>
@@ -79,7 +81,9 @@ int main(int argc, char *argv[])
 {
     using namespace kelora::bench;
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
+    std::optional<WindowSystemSettings> settings(std::in_place);
     QApplication app(argc, argv);
+    settings.reset();
     const std::jthread fontList = startProgram();
     QtPlatform platform;
     WindowManager windows(platform);

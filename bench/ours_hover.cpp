@@ -17,9 +17,11 @@
 #include "portal/portal_spec.h"
 
 #include <QApplication>
+
 #include <QCursor>
 #include <QPaintEvent>
 #include <QWindow>
+#include <optional>
 
 #include <cstdio>
 #include <map>
@@ -130,7 +132,9 @@ QHash<QString, QString> linkCaptions(Form &window)
 
 int main(int argc, char *argv[])
 {
+    std::optional<WindowSystemSettings> settings(std::in_place);
     QApplication app(argc, argv);
+    settings.reset();
     const std::jthread fontList = startProgram();
     QtPlatform platform;
     WindowManager windows(platform);

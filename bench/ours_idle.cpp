@@ -15,6 +15,8 @@
 
 #include <QApplication>
 
+#include <optional>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -30,7 +32,9 @@ int main(int argc, char *argv[])
     const int stateSeconds = argc == 3 ? std::atoi(argv[2]) : 0;
 
     // The program's own start-up.
+    std::optional<WindowSystemSettings> settings(std::in_place);
     QApplication app(argc, argv);
+    settings.reset();
     const std::jthread fontList = startProgram();
     QtPlatform platform;
     WindowManager windows(platform);

@@ -10,13 +10,17 @@
 
 #include <QApplication>
 
+#include <optional>
+
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
     using namespace kelora;
     using namespace kelora::bench;
+    std::optional<WindowSystemSettings> settings(std::in_place);
     QApplication app(argc, argv);
+    settings.reset();
     const std::jthread fontList = startProgram();
     QtPlatform platform;
     WindowManager windows(platform);
