@@ -197,27 +197,31 @@ void Form::start()
         move(screen->availableGeometry().center() - rect().center());
     // Timers start in description order, so that of two due together the earlier ticks
     // first. A timer without a handler is never started: its ticks would change nothing.
-    for (Control &control : m_controls) {
-        QTimer *timer = control.timer();
-        if (!timer || !control.handles(Event::Timer))
-            continue;
-        if (control.m_onlyWhileSeen && !isSeen()) {
-            control.m_tickWaiting = true;
-            continue;
-        }
-        switch (control.m_wake) {
-        case Wake::EveryTick:
-            timer->start();
-            break;
-        case Wake::DisplayedSecond:
-            armForNextSecond(control);
-            break;
-        case Wake::WithOthers:
-            control.m_tickWaiting = true;
-            break;
-        }
-    }
     m_seen = isSeen();
+    for (Control &control : m_controls) {
+        if (!control.timer() || !control.handles(Event::Timer))
+            continue;
+        if (control.m_onlyWhileSeen && !m_seen)
+            control.m_tickWaiting = true; // until the window is seen
+        else
+            startTicking(control);
+    }
+}
+
+// Starts a timer as its way of waking says.
+void Form::startTicking(Control &timer)
+{
+    switch (timer.m_wake) {
+    case Wake::EveryTick:
+        timer.timer()->start();
+        break;
+    case Wake::DisplayedSecond:
+        armForNextSecond(timer);
+        break;
+    case Wake::WithOthers:
+        timer.m_tickWaiting = true;
+        break;
+    }
 }
 
 bool Form::isSeen() const
@@ -270,24 +274,17 @@ void Form::seenChanged()
     if (seen == m_seen || m_shutDown)
         return;
     m_seen = seen;
-    for (Control &control : m_controls) {
-        if (!control.m_onlyWhileSeen || !control.handles(Event::Timer))
-            continue;
-        if (!seen) {
-            control.timer()->stop();
-            control.m_tickWaiting = true;
-        }
-    }
-    if (!seen)
-        return;
-    runWaitingTicks();
+    if (seen)
+        runWaitingTicks();
     for (Control &control : m_controls) {
         if (!control.m_onlyWhileSeen || !control.handles(Event::Timer) || m_shutDown)
             continue;
-        if (control.m_wake == Wake::DisplayedSecond)
-            armForNextSecond(control);
-        else if (control.m_wake == Wake::EveryTick)
-            control.timer()->start();
+        if (seen) {
+            startTicking(control);
+        } else {
+            control.timer()->stop();
+            control.m_tickWaiting = true;
+        }
     }
 }
 

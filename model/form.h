@@ -118,6 +118,7 @@ private:
     Control *windowlessAt(QPoint pos);
     void endPointerPress();
     void repaintVisibility();
+    void startTicking(Control &timer);
     void armForNextSecond(Control &timer);
     void runWaitingTicks();
     void seenChanged();
