@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace kelora {
 
@@ -20,6 +21,24 @@ bool TestPlatform::startProgram(const QString &commandLine, int showMode, QStrin
 void TestPlatform::reportError(const RuntimeError &error)
 {
     errors.emplace_back(error.number, error.description);
+}
+
+HeldTicks::HeldTicks()
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+HeldTicks::~HeldTicks()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool HeldTicks::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Timer)
+        return false;
+    const auto *timer = qobject_cast<QTimer *>(watched);
+    return timer && qobject_cast<Form *>(timer->parent());
 }
 
 void fire(Form &form, QStringView timerName)

@@ -46,6 +46,19 @@ struct TestProgram
     Form &portal() { return windows.Get(WindowId::Frmkel); }
 };
 
+// While it lives, the windows' timers deliver no real-time ticks: a test that delivers every
+// tick itself (through Form::tick, the entry the timers use) then depends on nothing but its
+// own steps.
+class HeldTicks final : public QObject
+{
+public:
+    HeldTicks();
+    ~HeldTicks() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
 // Runs a timer's handler as its tick would.
 void fire(Form &form, QStringView timerName);
 // Presses and releases the primary button at a client pixel of a form, as the user would.

@@ -77,24 +77,6 @@ Memory memory()
     return m;
 }
 
-// Holds back the real-time ticks of the windows' timers; the exerciser delivers every tick
-// itself, through the entry the timers use, so that a run depends on its seed alone.
-class TickGate final : public QObject
-{
-public:
-    TickGate() { QCoreApplication::instance()->installEventFilter(this); }
-    ~TickGate() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Timer)
-            return false;
-        const auto *timer = qobject_cast<QTimer *>(watched);
-        return timer && qobject_cast<Form *>(timer->parent());
-    }
-};
-
 enum class Kind {
     Tick,
     Move,
@@ -203,7 +185,7 @@ private:
     const qint64 m_total;
     QRandomGenerator m_random;
     QSet<QString> m_commandLines;
-    TickGate m_gate;
+    HeldTicks m_heldTicks; // the exerciser delivers every tick itself
     std::unique_ptr<WatchedProgram> m_program;
     Figures m_figures;
     qint64 m_event = 0;

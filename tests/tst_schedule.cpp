@@ -30,21 +30,6 @@ namespace {
 // a millisecond late).
 const QDateTime kStart(QDate(2026, 12, 13), QTime(7, 38, 22, 950));
 
-// Holds back the timers' real ticks: the test delivers every tick itself, on program time.
-class HeldTicks final : public QObject
-{
-public:
-    HeldTicks() { QCoreApplication::instance()->installEventFilter(this); }
-    ~HeldTicks() override { QCoreApplication::instance()->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const auto *timer = qobject_cast<QTimer *>(watched);
-        return event->type() == QEvent::Timer && timer && qobject_cast<Form *>(timer->parent());
-    }
-};
-
 // The program's windows with every timer ticking at its interval, in and out of sight.
 WindowManager::Definitions plainDefinitions()
 {
