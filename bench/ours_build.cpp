@@ -5,7 +5,6 @@
 // alternate the three, after a warm-up of each.
 //
 //   kelora-bench-build ROUNDS
-#include "app/program_start.h"
 #include "app/qt_platform.h"
 #include "app/window_manager.h"
 #include "assets/asset_catalogue.h"
@@ -20,7 +19,6 @@
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QSet>
-#include <optional>
 
 #include <algorithm>
 #include <cstdio>
@@ -87,9 +85,7 @@ int main(int argc, char *argv[])
 {
     using namespace kelora::bench;
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 15;
-    std::optional<WindowSystemSettings> settings(std::in_place);
     QApplication app(argc, argv);
-    settings.reset();
     QtPlatform platform;
     WindowManager windows(platform);
     const auto files = portalPictures();

@@ -6,10 +6,8 @@
 // with nothing between that waits on the program's timers.
 //
 //   kelora-bench-clock SECS
-#include "app/program_start.h"
-#include "app/qt_platform.h"
-#include "app/window_manager.h"
 #include "bench/bench_support.h"
+#include "bench/started_program.h"
 #include "model/form.h"
 #include "portal/portal_spec.h"
 #include "portal/readout_text.h"
@@ -18,7 +16,6 @@
 
 #include <QDateTime>
 #include <QPaintEvent>
-#include <optional>
 
 #include <algorithm>
 #include <chrono>
@@ -81,20 +78,13 @@ int main(int argc, char *argv[])
 {
     using namespace kelora::bench;
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
-    std::optional<WindowSystemSettings> settings(std::in_place);
-    QApplication app(argc, argv);
-    settings.reset();
-    const std::jthread fontList = startProgram();
-    QtPlatform platform;
-    WindowManager windows(platform);
+    StartedProgram program(argc, argv);
+    WindowManager &windows = program.windows;
     Form &portal = windows.Get(WindowId::Frmkel);
     ClockWatcher watcher(portal);
 
-    // The first hand-over shows the portal window, some seven seconds after the start.
-    if (!waitUntil([&portal] { return portal.isVisible(); }, 30000)) {
-        std::fprintf(stderr, "the portal window was not shown within 30 s\n");
+    if (!waitForFirstHandOver(portal))
         return 1;
-    }
     waitMs(1000);
     watcher.lateMs.clear();
     waitMs(seconds * 1000);

@@ -8,10 +8,8 @@
 // readout changed, so that no clock paint falls among its paints.
 //
 //   kelora-bench-hover            (needs a display: the offscreen platform moves no pointer)
-#include "app/program_start.h"
-#include "app/qt_platform.h"
-#include "app/window_manager.h"
 #include "bench/bench_support.h"
+#include "bench/started_program.h"
 #include "model/form.h"
 #include "portal/link_catalogue.h"
 #include "portal/portal_spec.h"
@@ -21,7 +19,6 @@
 #include <QCursor>
 #include <QPaintEvent>
 #include <QWindow>
-#include <optional>
 
 #include <cstdio>
 #include <map>
@@ -132,20 +129,13 @@ QHash<QString, QString> linkCaptions(Form &window)
 
 int main(int argc, char *argv[])
 {
-    std::optional<WindowSystemSettings> settings(std::in_place);
-    QApplication app(argc, argv);
-    settings.reset();
-    const std::jthread fontList = startProgram();
-    QtPlatform platform;
-    WindowManager windows(platform);
+    StartedProgram program(argc, argv);
+    WindowManager &windows = program.windows;
     Form &portal = windows.Get(WindowId::Frmkel);
     PaintWatcher watcher(portal);
 
-    // The first hand-over shows the portal window, some seven seconds after the start.
-    if (!waitUntil([&portal] { return portal.isVisible(); }, 30000)) {
-        std::fprintf(stderr, "the portal window was not shown within 30 s\n");
+    if (!waitForFirstHandOver(portal))
         return 1;
-    }
     waitMs(1000);
     const QPoint bare = barePoint(portal);
     QCursor::setPos(portal.mapToGlobal(bare));

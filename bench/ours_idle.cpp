@@ -7,15 +7,11 @@
 // about window through the about button, as a user would leave it.
 //
 //   kelora-bench-idle SECS [STATE_SECS]     (STATE_SECS 0: shown only)
-#include "app/program_start.h"
-#include "app/qt_platform.h"
-#include "app/window_manager.h"
 #include "bench/bench_support.h"
+#include "bench/started_program.h"
 #include "model/form.h"
 
 #include <QApplication>
-
-#include <optional>
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,12 +28,8 @@ int main(int argc, char *argv[])
     const int stateSeconds = argc == 3 ? std::atoi(argv[2]) : 0;
 
     // The program's own start-up.
-    std::optional<WindowSystemSettings> settings(std::in_place);
-    QApplication app(argc, argv);
-    settings.reset();
-    const std::jthread fontList = startProgram();
-    QtPlatform platform;
-    WindowManager windows(platform);
+    StartedProgram program(argc, argv);
+    WindowManager &windows = program.windows;
     Form &portal = windows.Get(WindowId::Frmkel);
 
     // The states are reached through the window's own handlers, as a click would run them.

@@ -2,15 +2,11 @@
 // Kelora's time to a ready portal window: the program starts as it always does, builds the
 // portal window with every control and picture, shows it and paints it once; the moment of
 // that paint is printed for the driver, which knows when the process was started.
-#include "app/program_start.h"
-#include "app/qt_platform.h"
-#include "app/window_manager.h"
 #include "bench/bench_support.h"
+#include "bench/started_program.h"
 #include "model/form.h"
 
 #include <QApplication>
-
-#include <optional>
 
 #include <cstdio>
 
@@ -18,12 +14,8 @@ int main(int argc, char *argv[])
 {
     using namespace kelora;
     using namespace kelora::bench;
-    std::optional<WindowSystemSettings> settings(std::in_place);
-    QApplication app(argc, argv);
-    settings.reset();
-    const std::jthread fontList = startProgram();
-    QtPlatform platform;
-    WindowManager windows(platform);
+    StartedProgram program(argc, argv);
+    WindowManager &windows = program.windows;
     Form &portal = windows.Get(WindowId::Frmkel);
     showAndWaitForFirstPaint(portal);
     const std::int64_t ready = monotonicNs();
