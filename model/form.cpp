@@ -13,6 +13,7 @@
 #include "model/runtime_error.h"
 #include "model/screen_fit.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -276,6 +277,8 @@ void Form::seenChanged()
     m_seen = seen;
     if (seen)
         runWaitingTicks();
+    else
+        releasePixels();
     for (Control &control : m_controls) {
         if (!control.m_onlyWhileSeen || !control.handles(Event::Timer) || m_shutDown)
             continue;
@@ -286,6 +289,16 @@ void Form::seenChanged()
             control.m_tickWaiting = true;
         }
     }
+}
+
+// Nothing of an unseen window is on the screen, and Qt paints a window whole again when its
+// backing store has lost its size; so a hidden or minimised window does not keep its pixels
+// (the portal window's are 2.7 MB), and it is painted afresh, in its state by then, when it
+// comes back.
+void Form::releasePixels()
+{
+    if (QBackingStore *store = backingStore())
+        store->resize(QSize());
 }
 
 void Form::shutDown()

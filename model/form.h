@@ -122,6 +122,7 @@ private:
     void armForNextSecond(Control &timer);
     void runWaitingTicks();
     void seenChanged();
+    void releasePixels();
 
     const WindowDefinition &m_definition;
     Environment &m_environment;

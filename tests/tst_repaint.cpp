@@ -5,8 +5,10 @@
 
 #include "portal/readout_text.h"
 
+#include <QBackingStore>
 #include <QLocale>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -88,6 +90,8 @@ private Q_SLOTS:
     void readout();
     void hover_data();
     void hover();
+    void unseenWindowKeepsNoPixels_data();
+    void unseenWindowKeepsNoPixels();
 };
 
 // The emblem's two timers hide and show it in the same pass of the event loop; only a pass
@@ -259,6 +263,53 @@ void tst_Repaint::hover()
     }
     QCOMPARE(recorder.painted, expected);
     QCOMPARE(recorder.area, floor); // nothing painted twice
+}
+
+// A hidden or minimised window gives back the pixels it was drawn in, and when it comes back
+// it is painted whole again, in its state by then.
+void tst_Repaint::unseenWindowKeepsNoPixels_data()
+{
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("hidden") << false;
+    QTest::newRow("minimised") << true;
+}
+
+void tst_Repaint::unseenWindowKeepsNoPixels()
+{
+    QFETCH(bool, minimise);
+    ShownPortal shown;
+    Form &portal = shown.portal;
+    // On this platform, what the screen shows of a window is its backing store; the window
+    // drawn afresh is its grab.
+    const auto showsItself = [&portal] {
+        const QImage screen = portal.screen()->grabWindow(portal.winId()).toImage();
+        const QImage drawn = portal.grab().toImage();
+        return screen.convertToFormat(QImage::Format_RGB32)
+            == drawn.convertToFormat(QImage::Format_RGB32);
+    };
+    QVERIFY(showsItself());
+    QCOMPARE(portal.backingStore()->size(), portal.size());
+
+    if (minimise)
+        portal.showMinimized();
+    else
+        shown.program.windows.Hide(WindowId::Frmkel);
+    shown.settle();
+    QVERIFY(portal.backingStore()->size().isEmpty());
+
+    // The time moves on while the window is out of sight; the clock's waiting tick brings it
+    // in before the first paint.
+    shown.program.platform.clock = shown.program.platform.clock.addSecs(3);
+    if (minimise)
+        portal.showNormal();
+    else
+        shown.program.windows.Show(WindowId::Frmkel);
+    QVERIFY(QTest::qWaitForWindowExposed(&portal));
+    QVERIFY(shown.repainted().contains(portal.rect()));
+    QCOMPARE(portal.backingStore()->size(), portal.size());
+    QVERIFY(showsItself());
+    QCOMPARE(portal.control(u"Label3").caption(),
+             readoutTime(QLocale(), shown.program.platform.clock.time()));
 }
 
 QTEST_MAIN(tst_Repaint)
