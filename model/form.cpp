@@ -18,12 +18,14 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace kelora {
@@ -245,10 +247,15 @@ void Form::tick(Control &timer)
 {
     if (m_shutDown)
         return;
-    runWaitingTicks();
-    if (timer.m_wake == Wake::WithOthers)
-        return; // it was among the waiting ticks
-    dispatch(&timer, Event::Timer);
+    {
+        const QScopedValueRollback ticking(m_ticking, true);
+        runWaitingTicks();
+        // A timer that waits for others was among the waiting ticks.
+        if (timer.m_wake != Wake::WithOthers)
+            dispatch(&timer, Event::Timer);
+    }
+    if (std::exchange(m_visibilityLookWaiting, false) && !m_shutDown)
+        repaintVisibility();
     if (!m_shutDown && timer.m_wake == Wake::DisplayedSecond && m_seen)
         armForNextSecond(timer);
 }
@@ -435,11 +442,16 @@ void Form::updateControl(const Control &control)
     update(control.pixelRect());
 }
 
-// The emblem's two timers hide and show it in the same pass of the event loop ten times a
-// second; repainting for that would change no pixel. So the change is looked at only when
-// the event's handlers are done, and repainted if the control still differs from the surface.
+// The emblem's two timers hide and show it in the same wake-up; repainting for that would
+// change no pixel. So the change is looked at only when the event's handlers are done (for the
+// ticks of one wake-up, when the last of them is), and repainted if the control still differs
+// from the surface.
 void Form::visibilityChanged()
 {
+    if (m_ticking) {
+        m_visibilityLookWaiting = true;
+        return;
+    }
     if (m_visibilityRepaintPosted)
         return;
     m_visibilityRepaintPosted = true;

@@ -135,6 +135,8 @@ private:
     bool m_capturing = false;
     bool m_shownOnce = false;
     bool m_visibilityRepaintPosted = false;
+    bool m_ticking = false;               // the ticks of one wake-up are running
+    bool m_visibilityLookWaiting = false; // for the last of them
     int m_handlersRunning = 0;
     bool m_hidePending = false;
     bool m_seen = false; // as the timers were last told

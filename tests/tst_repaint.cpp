@@ -90,6 +90,8 @@ private Q_SLOTS:
     void readout();
     void hover_data();
     void hover();
+    void emblemPairInOneWakeUp_data();
+    void emblemPairInOneWakeUp();
     void unseenWindowKeepsNoPixels_data();
     void unseenWindowKeepsNoPixels();
 };
@@ -263,6 +265,44 @@ void tst_Repaint::hover()
     }
     QCOMPARE(recorder.painted, expected);
     QCOMPARE(recorder.area, floor); // nothing painted twice
+}
+
+// The emblem's timers hide and show it in the wake-up of another timer; the look at what they
+// changed is taken when the wake-up's last handler is done, without a trip through the event
+// loop, and repaints the emblem only if it ends otherwise than it began.
+void tst_Repaint::emblemPairInOneWakeUp_data()
+{
+    QTest::addColumn<bool>("shownBefore");
+    QTest::newRow("shown before") << true;
+    QTest::newRow("hidden before") << false;
+}
+
+void tst_Repaint::emblemPairInOneWakeUp()
+{
+    QFETCH(bool, shownBefore);
+    ShownPortal shown;
+    Form &portal = shown.portal;
+    Control &emblem = portal.control(u"Image1");
+    emblem.setVisible(shownBefore);
+    shown.repainted();
+
+    // Counts the calls queued to the window through the event loop.
+    struct QueuedCalls : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::MetaCall;
+            return false;
+        }
+    } queued;
+    portal.installEventFilter(&queued);
+    portal.tick(portal.control(u"Timer5"));
+    QVERIFY(emblem.isVisible());
+    const QRegion painted = shown.repainted();
+    portal.removeEventFilter(&queued);
+    QCOMPARE(queued.count, 0);
+    QCOMPARE(painted.intersects(emblem.pixelRect()), !shownBefore);
 }
 
 // A hidden or minimised window gives back the pixels it was drawn in, and when it comes back
