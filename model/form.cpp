@@ -256,7 +256,12 @@ void Form::tick(Control &timer)
     }
     if (std::exchange(m_visibilityLookWaiting, false) && !m_shutDown)
         repaintVisibility();
-    if (!m_shutDown && timer.m_wake == Wake::DisplayedSecond && m_seen)
+    if (m_shutDown || !m_seen)
+        return;
+    // What the ticks changed is painted in this same wake-up rather than in another pass of
+    // the event loop.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    if (timer.m_wake == Wake::DisplayedSecond)
         armForNextSecond(timer);
 }
 

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void readout();
     void hover_data();
     void hover();
+    void tickPaintsInItsOwnWakeUp();
     void emblemPairInOneWakeUp_data();
     void emblemPairInOneWakeUp();
     void unseenWindowKeepsNoPixels_data();
@@ -265,6 +266,19 @@ void tst_Repaint::hover()
     }
     QCOMPARE(recorder.painted, expected);
     QCOMPARE(recorder.area, floor); // nothing painted twice
+}
+
+// A tick that changes the time paints it before it returns to the event loop: the new time
+// costs one pass of the loop, not two.
+void tst_Repaint::tickPaintsInItsOwnWakeUp()
+{
+    ShownPortal shown;
+    Form &portal = shown.portal;
+    shown.program.platform.clock = shown.program.platform.clock.addSecs(1);
+    portal.tick(portal.control(u"Timer1"));
+    const QRegion painted = std::exchange(shown.recorder->painted, QRegion());
+    QVERIFY(painted.contains(portal.control(u"Label3").pixelRect()));
+    QVERIFY(shown.repainted().isEmpty());
 }
 
 // The emblem's timers hide and show it in the wake-up of another timer; the look at what they
