@@ -28,6 +28,10 @@
 #include <utility>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace kelora {
 
 namespace {
@@ -311,6 +315,11 @@ void Form::releasePixels()
 {
     if (QBackingStore *store = backingStore())
         store->resize(QSize());
+#ifdef __GLIBC__
+    // Once a block of that size has been freed, the C library keeps the next one it frees for
+    // reuse; a window may stay out of sight for hours, so the memory goes back to the system.
+    malloc_trim(0);
+#endif
 }
 
 void Form::shutDown()
