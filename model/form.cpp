@@ -18,7 +18,6 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScopedValueRollback>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -251,15 +250,13 @@ void Form::tick(Control &timer)
 {
     if (m_shutDown)
         return;
-    {
-        const QScopedValueRollback ticking(m_ticking, true);
-        runWaitingTicks();
-        // A timer that waits for others was among the waiting ticks.
-        if (timer.m_wake != Wake::WithOthers)
-            dispatch(&timer, Event::Timer);
-    }
-    if (std::exchange(m_visibilityLookWaiting, false) && !m_shutDown)
-        repaintVisibility();
+    // The ticks of one wake-up are one event: what waits for its handlers waits for the last.
+    beginHandlers();
+    runWaitingTicks();
+    // A timer that waits for others was among the waiting ticks.
+    if (timer.m_wake != Wake::WithOthers)
+        dispatch(&timer, Event::Timer);
+    endHandlers();
     if (m_shutDown || !m_seen)
         return;
     // What the ticks changed is painted in this same wake-up rather than in another pass of
@@ -273,14 +270,16 @@ void Form::tick(Control &timer)
 // waited while it was not: each runs once, in description order.
 void Form::runWaitingTicks()
 {
+    beginHandlers();
     for (Control &control : m_controls) {
         if (m_shutDown)
-            return;
+            break;
         if (!control.m_tickWaiting || (control.m_onlyWhileSeen && !m_seen))
             continue;
         control.m_tickWaiting = control.m_wake == Wake::WithOthers;
         dispatch(&control, Event::Timer);
     }
+    endHandlers();
 }
 
 // The window went out of sight or came back: the timers that only change its looks stop, or
@@ -414,12 +413,26 @@ void Form::dispatch(Control *source, Event event)
     const Handler handler = source ? source->m_handlers[index] : m_windowHandlers[index];
     if (!handler)
         return;
-    ++m_handlersRunning;
+    beginHandlers();
     guarded([&] { handler(*this, source); });
-    if (--m_handlersRunning == 0 && m_hidePending) {
-        m_hidePending = false;
+    endHandlers();
+}
+
+void Form::beginHandlers()
+{
+    ++m_handlersRunning;
+}
+
+// What waits for the end of an event's handlers happens when the outermost run of them is
+// done: the look at controls shown or hidden, and a hide one of them asked for.
+void Form::endHandlers()
+{
+    if (--m_handlersRunning > 0)
+        return;
+    if (std::exchange(m_visibilityLookWaiting, false) && !m_shutDown)
+        repaintVisibility();
+    if (std::exchange(m_hidePending, false))
         hide();
-    }
 }
 
 PaintedText Form::paintedText(const ControlSpec &control, const QString &codes) const
@@ -458,11 +471,12 @@ void Form::updateControl(const Control &control)
 
 // The emblem's two timers hide and show it in the same wake-up; repainting for that would
 // change no pixel. So the change is looked at only when the event's handlers are done (for the
-// ticks of one wake-up, when the last of them is), and repainted if the control still differs
-// from the surface.
+// ticks of one wake-up, when the last of them is; for a change made outside any handler, in
+// the next pass of the event loop), and repainted if the control still differs from the
+// surface.
 void Form::visibilityChanged()
 {
-    if (m_ticking) {
+    if (m_handlersRunning > 0) {
         m_visibilityLookWaiting = true;
         return;
     }

@@ -121,6 +121,8 @@ private:
     void startTicking(Control &timer);
     void armForNextSecond(Control &timer);
     void runWaitingTicks();
+    void beginHandlers();
+    void endHandlers();
     void seenChanged();
     void releasePixels();
 
@@ -135,9 +137,8 @@ private:
     bool m_capturing = false;
     bool m_shownOnce = false;
     bool m_visibilityRepaintPosted = false;
-    bool m_ticking = false;               // the ticks of one wake-up are running
-    bool m_visibilityLookWaiting = false; // for the last of them
-    int m_handlersRunning = 0;
+    int m_handlersRunning = 0; // nested runs of an event's handlers (see endHandlers())
+    bool m_visibilityLookWaiting = false;
     bool m_hidePending = false;
     bool m_seen = false; // as the timers were last told
     bool m_shutDown = false;
