@@ -48,10 +48,8 @@ public:
         switch (t) {
         case QAccessible::Name:
             if (isLabel())
-                return isValid()
-                    ? paintedText(fontOf(control().spec(), m_form->spec()), control().caption())
-                          .text
-                    : QString();
+                return isValid() ? m_form->paintedText(control().spec(), control().caption()).text
+                                 : QString();
             return m_text.name;
         case QAccessible::Description:
             return m_text.description;
