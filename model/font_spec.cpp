@@ -57,29 +57,38 @@ const FaceSubstitute *substituteFor(QLatin1StringView face, std::span<const Face
 
 } // namespace
 
-PaintedText paintedText(const FontSpec &spec, const QString &codes,
-                        std::span<const FaceSubstitute> window)
+PaintedText PaintedFace::text(const QString &codes) const
 {
-    QFont font(QString(spec.face));
+    return {font, convert && !codes.isEmpty() ? convert(codes) : codes};
+}
+
+PaintedFace paintedFace(const FontSpec &spec, std::span<const FaceSubstitute> window)
+{
+    PaintedFace face{QFont(QString(spec.face))};
+    QFont &font = face.font;
     font.setPixelSize(spec.pixelSize());
     font.setWeight(QFont::Weight(spec.weight));
     font.setItalic(spec.italic);
     font.setUnderline(spec.underline);
     font.setStrikeOut(spec.strikeout);
-    QString text = codes;
     if (const FaceSubstitute *substitute = substituteFor(spec.face, window)) {
         font.setFamily(QString(substitute->family));
         if (substitute->weight != 0)
             font.setWeight(QFont::Weight(substitute->weight));
-        if (substitute->convert && !codes.isEmpty())
-            text = substitute->convert(codes);
+        face.convert = substitute->convert;
     }
-    return {font, text};
+    return face;
+}
+
+PaintedText paintedText(const FontSpec &spec, const QString &codes,
+                        std::span<const FaceSubstitute> window)
+{
+    return paintedFace(spec, window).text(codes);
 }
 
 QFont fontFor(const FontSpec &spec)
 {
-    return paintedText(spec, QString()).font;
+    return paintedFace(spec).font;
 }
 
 std::jthread fillFontListInBackground()

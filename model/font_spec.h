@@ -46,10 +46,21 @@ struct FaceSubstitute
     QString (*convert)(const QString &) = nullptr;
 };
 
-// The font and text to paint `codes` in. Chosen by pixel size so a text fits alike on every
-// screen; a face that is not installed is replaced by its substitute: one of `window`'s own
-// (a window that owns a conversion for its legacy face brings it), else one of the common
-// faces' look-alikes.
+// The font a stored font is painted in, and how its codes become the text that font draws.
+struct PaintedFace
+{
+    QFont font;
+    QString (*convert)(const QString &) = nullptr; // null: the codes stay as they are
+
+    PaintedText text(const QString &codes) const;
+};
+
+// Chosen by pixel size so a text fits alike on every screen; a face that is not installed is
+// replaced by its substitute: one of `window`'s own (a window that owns a conversion for its
+// legacy face brings it), else one of the common faces' look-alikes.
+PaintedFace paintedFace(const FontSpec &spec, std::span<const FaceSubstitute> window = {});
+
+// The font and text to paint `codes` in.
 PaintedText paintedText(const FontSpec &spec, const QString &codes,
                         std::span<const FaceSubstitute> window = {});
 

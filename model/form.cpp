@@ -85,6 +85,9 @@ Form::Form(const WindowDefinition &definition, Environment &environment)
     setFixedSize(scaled(client.width(), m_scale), scaled(client.height(), m_scale));
     setMouseTracking(true);
     setCursor(cursorFor(spec.mousePointer));
+    // A face installed or removed while the program runs may change which family a caption
+    // is painted in.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] { m_faces.clear(); });
 }
 
 // The child widgets refer to their controls, which go with this object's members, before
@@ -437,11 +440,15 @@ void Form::endHandlers()
 
 PaintedText Form::paintedText(const ControlSpec &control, const QString &codes) const
 {
-    PaintedText text
-        = kelora::paintedText(fontOf(control, spec()), codes, m_definition.faceSubstitutes);
-    if (m_scale != 1.0)
-        text.font.setPixelSize(std::max(1, scaled(text.font.pixelSize(), m_scale)));
-    return text;
+    const FontSpec &font = fontOf(control, spec());
+    auto face = m_faces.constFind(&font);
+    if (face == m_faces.cend()) {
+        PaintedFace made = paintedFace(font, m_definition.faceSubstitutes);
+        if (m_scale != 1.0)
+            made.font.setPixelSize(std::max(1, scaled(made.font.pixelSize(), m_scale)));
+        face = m_faces.insert(&font, made);
+    }
+    return face->text(codes);
 }
 
 Control *Form::windowlessAt(QPoint pos)

@@ -8,6 +8,7 @@
 #include "model/pictures.h"
 #include "model/window_definition.h"
 
+#include <QHash>
 #include <QImage>
 #include <QWidget>
 
@@ -133,6 +134,9 @@ private:
     qreal m_dpr = 1.0;
     std::deque<Control> m_controls;
     QImage m_background;
+    // The faces the captions are painted in, by stored font. A font kept from one paint to the
+    // next keeps what Qt has looked up for it, which a font made afresh looks up again.
+    mutable QHash<const FontSpec *, PaintedFace> m_faces;
     Control *m_captured = nullptr; // the windowless control pressed while the button is held
     bool m_capturing = false;
     bool m_shownOnce = false;
