@@ -206,9 +206,9 @@ void wakeupTable(const std::vector<IdleProgram> &programs, int rounds)
 }
 
 // Idle: ours, the plain window, the plain window with one empty 1 s timer (the floor of any
-// program that keeps a clock of seconds) and the plain window with one empty timer at the
-// platform's smallest period, one after the other, each on the display for the same time;
-// all but the last also minimised and hidden. The cost of a wake-up on a shared machine drifts
+// program that keeps a clock of seconds), the plain window with one empty timer at the
+// platform's smallest period and with one at 500 ms (two wake-ups a second), one after the
+// other, each on the display for the same time; the first three also minimised and hidden. The cost of a wake-up on a shared machine drifts
 // from minute to minute, so the programs take turns for several rounds and each figure is the
 // median of its rounds.
 void idle(const Options &options)
@@ -229,6 +229,11 @@ void idle(const Options &options)
          plain + QStringList{QStringLiteral("--tick"), QStringLiteral("15")},
          false,
          {}},
+        {"500 ms timer",
+         "kelora-baseline",
+         plain + QStringList{QStringLiteral("--tick"), QStringLiteral("500")},
+         false,
+         {}},
     };
     const int timeout = (options.idleSeconds + 2 * options.stateSeconds + 60) * 1000;
     for (int round = 0; round < options.idleRounds; ++round) {
@@ -241,6 +246,7 @@ void idle(const Options &options)
     const QList<Run> &base = programs[1].runs;
     const QList<Run> &floor = programs[2].runs;
     const QList<Run> &ticking = programs[3].runs;
+    const QList<Run> &twice = programs[4].runs;
     const auto wakeups = [&](const char *state, double target) {
         const QString name = QStringLiteral("wakeups_%1_total").arg(QLatin1String(state));
         line(QStringLiteral("wake-ups per second, %1, all threads, vs the floor")
@@ -266,6 +272,10 @@ void idle(const Options &options)
     line(QStringLiteral("idle CPU shown against the plain window with an empty 1 s timer"), oursCpu,
          floorCpu, QStringLiteral("<= floor + %1 CPU s").arg(margin, 0, 'f', 3),
          oursCpu <= floorCpu + margin);
+    // Shown, Kelora wakes twice a second, for the clock and for the credit line, which keeps
+    // its own schedule; this is the floor of any program that does.
+    line(QStringLiteral("idle CPU shown against the plain window with an empty 500 ms timer"),
+         oursCpu, medianOf(twice, QStringLiteral("cpu_shown_s")));
     line(QStringLiteral("idle CPU shown against the plain window with an empty 15 ms timer"),
          oursCpu, medianOf(ticking, QStringLiteral("cpu_shown_s")));
     for (const char *state : {"minimised", "hidden"}) {
