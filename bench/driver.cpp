@@ -208,9 +208,9 @@ void wakeupTable(const std::vector<IdleProgram> &programs, int rounds)
 // Idle: ours, the plain window, the plain window with one empty 1 s timer (the floor of any
 // program that keeps a clock of seconds), the plain window with one empty timer at the
 // platform's smallest period and with one at 500 ms (two wake-ups a second), one after the
-// other, each on the display for the same time; the first three also minimised and hidden. The cost of a wake-up on a shared machine drifts
-// from minute to minute, so the programs take turns for several rounds and each figure is the
-// median of its rounds.
+// other, each on the display for the same time; the first three also minimised and hidden.
+// The cost of a wake-up on a shared machine drifts from minute to minute, so the programs take
+// turns for several rounds and each figure is the median of its rounds.
 void idle(const Options &options)
 {
     const QStringList seconds{QString::number(options.idleSeconds)};

@@ -80,17 +80,6 @@ PaintedFace paintedFace(const FontSpec &spec, std::span<const FaceSubstitute> wi
     return face;
 }
 
-PaintedText paintedText(const FontSpec &spec, const QString &codes,
-                        std::span<const FaceSubstitute> window)
-{
-    return paintedFace(spec, window).text(codes);
-}
-
-QFont fontFor(const FontSpec &spec)
-{
-    return paintedFace(spec).font;
-}
-
 std::jthread fillFontListInBackground()
 {
     return std::jthread([] { QFontDatabase::families(); });

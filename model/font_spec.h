@@ -60,13 +60,6 @@ struct PaintedFace
 // legacy face brings it), else one of the common faces' look-alikes.
 PaintedFace paintedFace(const FontSpec &spec, std::span<const FaceSubstitute> window = {});
 
-// The font and text to paint `codes` in.
-PaintedText paintedText(const FontSpec &spec, const QString &codes,
-                        std::span<const FaceSubstitute> window = {});
-
-// The same font without a text.
-QFont fontFor(const FontSpec &spec);
-
 // Fills Qt's list of installed fonts on a thread of its own. Reading fontconfig's settings and
 // every installed face takes several milliseconds (the Noto fonts alone bring hundreds of
 // faces), which the first text paint would otherwise wait for; started at launch, the list

@@ -76,21 +76,21 @@ void tst_Model::fontPixelSizes()
     QFETCH(int, pixels);
     const FontSpec spec{.face = QLatin1StringView("Arial"), .size = size};
     QCOMPARE(spec.pixelSize(), pixels);
-    QCOMPARE(fontFor(spec).pixelSize(), pixels);
+    QCOMPARE(paintedFace(spec).font.pixelSize(), pixels);
 }
 
 void tst_Model::missingFacesAreSubstituted()
 {
     // Debian has none of the stored Windows faces; each gets a real installed family.
     for (const char *face : {"MS Sans Serif", "Arial", "Britannic Bold"}) {
-        const QFont font = fontFor({.face = QLatin1StringView(face)});
+        const QFont font = paintedFace({.face = QLatin1StringView(face)}).font;
         QVERIFY2(QFontDatabase::hasFamily(font.family()), face);
         QCOMPARE(QFontInfo(font).family(), font.family());
     }
-    QCOMPARE(fontFor({.face = QLatin1StringView("Britannic Bold")}).weight(), QFont::Bold);
+    QCOMPARE(paintedFace({.face = QLatin1StringView("Britannic Bold")}).font.weight(), QFont::Bold);
     const FontSpec italic{.face = QLatin1StringView("Arial"), .weight = 700, .italic = true};
-    QVERIFY(fontFor(italic).italic());
-    QCOMPARE(fontFor(italic).weight(), QFont::Bold);
+    QVERIFY(paintedFace(italic).font.italic());
+    QCOMPARE(paintedFace(italic).font.weight(), QFont::Bold);
 }
 
 void tst_Model::kindDefaults()
