@@ -87,7 +87,7 @@ void tst_CommandLine::answers_data()
         << QStringList{"--version", "--help"} << QStringList{} << usage << "Options:";
     QTest::newRow("Sinhala help") << QStringList{"--help"} << QStringList{"LANG=si_LK.UTF-8"}
                                   << "භාවිතය: kelora [--help | --version]"
-                                  << "  -h, --help     මෙම උදව් පෙන්වා නවතින්න";
+                                  << "  -h, --help     මෙම උදව් පෙන්වා පිටවෙයි";
     QTest::newRow("Tamil help, LANGUAGE first")
         << QStringList{"--help"} << QStringList{"LANG=si_LK.UTF-8", "LANGUAGE=ta"}
         << "பயன்பாடு: kelora [--help | --version]"
@@ -139,6 +139,10 @@ void tst_CommandLine::refusals_data()
     QTest::newRow("a value for --version")
         << QStringList{"--version=2"} << QStringList{}
         << "kelora: Unexpected value after '--version'." << usage;
+    QTest::newRow("an argument, in Sinhala")
+        << QStringList{"lankadeepa"} << QStringList{"LANG=si_LK.UTF-8"}
+        << "kelora: 'lankadeepa' අනපේක්ෂිත පරාමිතියකි"
+        << "භාවිතය: kelora [--help | --version]";
     QTest::newRow("in Sinhala") << QStringList{"--bogus"} << QStringList{"LANG=si_LK.UTF-8"}
                                 << "kelora: '--bogus' නොදන්නා විකල්පයකි"
                                 << "භාවිතය: kelora [--help | --version]";
@@ -178,11 +182,11 @@ void tst_CommandLine::noDisplay_data()
     // clang-format off
     QTest::newRow("in Sinhala")
         << QStringList{"LANG=si_LK.UTF-8"}
-        << "kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; කෙලෝරා සඳහා ඩෙස්ක්ටොප් සැසියක් "
+        << "kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; කෙලෝරා සඳහා වැඩතල සැසියක් "
            "අවශ්‍යයි (X11 හෝ Wayland)";
     QTest::newRow("in Tamil")
         << QStringList{"LANG=ta_LK.UTF-8", "DISPLAY=:7391"}
-        << "kelora: எந்தத் திரையையும் திறக்க முடியவில்லை; கெலோராவுக்கு ஒரு டெஸ்க்டாப் "
+        << "kelora: எந்தத் திரையையும் திறக்க முடியவில்லை; கெலோராவுக்கு ஒரு பணிமேடை "
            "அமர்வு தேவை (X11 அல்லது Wayland)";
     // clang-format on
 }
