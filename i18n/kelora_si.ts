@@ -61,6 +61,10 @@
         <source>no option given</source>
         <translation>විකල්පයක් දී නැත</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>&apos;%1&apos; විකල්පය අගයක් නොගනී</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>

@@ -61,6 +61,10 @@
         <source>no option given</source>
         <translation>விருப்பம் எதுவும் கொடுக்கப்படவில்லை</translation>
     </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>விருப்பம் &apos;%1&apos; மதிப்பை ஏற்காது</translation>
+    </message>
 </context>
 <context>
     <name>ErrorBox</name>

@@ -136,9 +136,25 @@ void tst_CommandLine::refusals_data()
         << "kelora: unknown option '--fullscreen'" << usage;
     QTest::newRow("an argument") << QStringList{"www.lankadeepa.lk"} << QStringList{}
                                  << "kelora: unexpected argument 'www.lankadeepa.lk'" << usage;
-    QTest::newRow("a value for --version")
-        << QStringList{"--version=2"} << QStringList{}
-        << "kelora: Unexpected value after '--version'." << usage;
+    // A value for an option that takes none: our own words, never the parser's English.
+    QTest::newRow("a value for --version") << QStringList{"--version=2"} << QStringList{}
+                                           << "kelora: option '--version' takes no value" << usage;
+    QTest::newRow("a value for -h")
+        << QStringList{"-h=x"} << QStringList{} << "kelora: option '-h' takes no value" << usage;
+    QTest::newRow("a value after a valid option")
+        << QStringList{"--help", "-version=1"} << QStringList{}
+        << "kelora: option '-version' takes no value" << usage;
+    QTest::newRow("an unknown option wins over a value")
+        << QStringList{"--help=x", "--bogus"} << QStringList{} << "kelora: unknown option '--bogus'"
+        << usage;
+    QTest::newRow("a value for --help, in Sinhala")
+        << QStringList{"--help=x"} << QStringList{"LANG=si_LK.UTF-8"}
+        << "kelora: '--help' විකල්පය අගයක් නොගනී"
+        << "භාවිතය: kelora [--help | --version]";
+    QTest::newRow("a value for --help, in Tamil")
+        << QStringList{"--help=x"} << QStringList{"LANG=ta_LK.UTF-8"}
+        << "kelora: விருப்பம் '--help' மதிப்பை ஏற்காது"
+        << "பயன்பாடு: kelora [--help | --version]";
     QTest::newRow("an argument, in Sinhala")
         << QStringList{"lankadeepa"} << QStringList{"LANG=si_LK.UTF-8"}
         << "kelora: 'lankadeepa' අනපේක්ෂිත පරාමිතියකි"
