@@ -51,6 +51,19 @@ QString asTyped(const QString &name, const QStringList &arguments)
     return QStringLiteral("--") + name;
 }
 
+// The option given a value ("--help=x" gives "--help"): both options are plain switches, so
+// this is the parser's only other refusal.
+QString givenAValue(const QStringList &arguments)
+{
+    for (const QString &argument : arguments.sliced(1)) {
+        if (argument == u"--")
+            break;
+        if (argument.startsWith(u'-') && argument.contains(u'='))
+            return argument.section(u'=', 0, 0);
+    }
+    return {};
+}
+
 int refuse(const QString &error)
 {
     print(stderr, QStringLiteral("kelora: %1\n%2").arg(error, helpText()));
@@ -69,9 +82,11 @@ int answerCommandLine(const QStringList &arguments)
     parser.addOptions({help, version});
 
     if (!parser.parse(arguments)) {
+        // The parser's own error text would stay English in every language.
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty())
-            return refuse(parser.errorText());
+            return refuse(QCoreApplication::translate("CommandLine", "option '%1' takes no value")
+                              .arg(givenAValue(arguments)));
         return refuse(QCoreApplication::translate("CommandLine", "unknown option '%1'")
                           .arg(asTyped(unknown.first(), arguments)));
     }

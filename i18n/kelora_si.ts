@@ -20,18 +20,18 @@
     </message>
     <message>
         <source>no web browser could be started</source>
-        <translation>කිසිදු වෙබ් බ්‍රව්සරයක් ආරම්භ කළ නොහැකි විය</translation>
+        <translation>කිසිදු වෙබ් බ්‍රවුසරයක් ආරම්භ කළ නොහැකි විය</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit</source>
-        <translation>මෙම උදව් පෙන්වා නවතින්න</translation>
+        <translation>මෙම උදව් පෙන්වා පිටවෙයි</translation>
     </message>
     <message>
         <source>Show the version and exit</source>
-        <translation>අනුවාදය පෙන්වා නවතින්න</translation>
+        <translation>අනුවාදය පෙන්වා පිටවෙයි</translation>
     </message>
     <message>
         <source>Usage: kelora [--help | --version]</source>
@@ -55,11 +55,15 @@
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>&apos;%1&apos; අනපේක්ෂිත තර්කයකි</translation>
+        <translation>&apos;%1&apos; අනපේක්ෂිත පරාමිතියකි</translation>
     </message>
     <message>
         <source>no option given</source>
         <translation>විකල්පයක් දී නැත</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>&apos;%1&apos; විකල්පය අගයක් නොගනී</translation>
     </message>
 </context>
 <context>
@@ -93,7 +97,7 @@
     </message>
     <message>
         <source>Kapruka English-Sinhala dictionary</source>
-        <translation>කප්රුක ඉංග්‍රීසි-සිංහල ශබ්ද කෝෂය</translation>
+        <translation>කප්‍රුක ඉංග්‍රීසි-සිංහල ශබ්ද කෝෂය</translation>
     </message>
     <message>
         <source>Wijeya newspapers</source>
@@ -109,7 +113,7 @@
     </message>
     <message>
         <source>News 1st</source>
-        <translation>නිව්ස් ෆස්ට් පුවත්</translation>
+        <translation>නිව්ස් ෆස්ට්</translation>
     </message>
     <message>
         <source>Ada Derana Sinhala news</source>
@@ -141,11 +145,11 @@
     </message>
     <message>
         <source>Webmath</source>
-        <translation>වෙබ්මැත් ගණිතය</translation>
+        <translation>වෙබ්මැත්</translation>
     </message>
     <message>
         <source>Public administration circulars</source>
-        <translation>රාජ්‍ය පරිපාලන චක්‍ර ලේඛන</translation>
+        <translation>රාජ්‍ය පරිපාලන චක්‍රලේඛ</translation>
     </message>
     <message>
         <source>skoool Sri Lanka</source>
@@ -221,7 +225,7 @@
     </message>
     <message>
         <source>A/L Agriculture</source>
-        <translation>උසස් පෙළ කෘෂි කර්මය</translation>
+        <translation>උසස් පෙළ කෘෂිකර්මය</translation>
     </message>
     <message>
         <source>Department of Examinations</source>
@@ -277,22 +281,22 @@
     </message>
     <message>
         <source>Minimise Kelora</source>
-        <translation>කෙලෝරා කුඩා කරන්න</translation>
+        <translation>කෙලෝරා අවම කරන්න</translation>
     </message>
     <message>
         <source>Minimises the window to the task bar</source>
-        <translation>කවුළුව කාර්ය තීරුවට කුඩා කරයි</translation>
+        <translation>කවුළුව කාර්ය තීරුවට අවම කරයි</translation>
     </message>
 </context>
 <context>
     <name>Start</name>
     <message>
         <source>kelora: no display could be opened; Kelora needs a desktop session (X11 or Wayland)</source>
-        <translation>kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; කෙලෝරා සඳහා ඩෙස්ක්ටොප් සැසියක් අවශ්‍යයි (X11 හෝ Wayland)</translation>
+        <translation>kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; කෙලෝරා සඳහා වැඩතල සැසියක් අවශ්‍යයි (X11 හෝ Wayland)</translation>
     </message>
     <message>
         <source>kelora: no installed font can draw Sinhala, so the buttons&apos; captions cannot be read; install the package fonts-noto-core</source>
-        <translation>kelora: සිංහල අකුරු ඇඳිය හැකි අකුරු වර්ගයක් ස්ථාපනය කර නැති බැවින් බොත්තම්වල සිංහල සිරස්තල කියවිය නොහැක; fonts-noto-core පැකේජය ස්ථාපනය කරන්න</translation>
+        <translation>kelora: සිංහල පෙන්විය හැකි අකුරු මුහුණතක් ස්ථාපනය කර නැති බැවින් බොත්තම්වල සටහන් කියවිය නොහැක; fonts-noto-core පැකේජය ස්ථාපනය කරන්න</translation>
     </message>
 </context>
 </TS>

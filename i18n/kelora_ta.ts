@@ -27,11 +27,11 @@
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit</source>
-        <translation>இந்த உதவியைக் காட்டி வெளியேறு</translation>
+        <translation>இந்த உதவியைக் காட்டி வெளியேறும்</translation>
     </message>
     <message>
         <source>Show the version and exit</source>
-        <translation>பதிப்பைக் காட்டி வெளியேறு</translation>
+        <translation>பதிப்பைக் காட்டி வெளியேறும்</translation>
     </message>
     <message>
         <source>Usage: kelora [--help | --version]</source>
@@ -60,6 +60,10 @@
     <message>
         <source>no option given</source>
         <translation>விருப்பம் எதுவும் கொடுக்கப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; takes no value</source>
+        <translation>விருப்பம் &apos;%1&apos; மதிப்பை ஏற்காது</translation>
     </message>
 </context>
 <context>
@@ -109,7 +113,7 @@
     </message>
     <message>
         <source>News 1st</source>
-        <translation>நியூஸ் ஃபெர்ஸ்ட் செய்திகள்</translation>
+        <translation>நியூஸ் ஃபெர்ஸ்ட்</translation>
     </message>
     <message>
         <source>Ada Derana Sinhala news</source>
@@ -141,7 +145,7 @@
     </message>
     <message>
         <source>Webmath</source>
-        <translation>வெப்மேத் கணிதம்</translation>
+        <translation>வெப்மேத்</translation>
     </message>
     <message>
         <source>Public administration circulars</source>
@@ -161,7 +165,7 @@
     </message>
     <message>
         <source>Danuma</source>
-        <translation>தனும பொது அறிவு</translation>
+        <translation>தெனும</translation>
     </message>
     <message>
         <source>Sinhala Wikipedia</source>
@@ -288,11 +292,11 @@
     <name>Start</name>
     <message>
         <source>kelora: no display could be opened; Kelora needs a desktop session (X11 or Wayland)</source>
-        <translation>kelora: எந்தத் திரையையும் திறக்க முடியவில்லை; கெலோராவுக்கு ஒரு டெஸ்க்டாப் அமர்வு தேவை (X11 அல்லது Wayland)</translation>
+        <translation>kelora: எந்தத் திரையையும் திறக்க முடியவில்லை; கெலோராவுக்கு ஒரு பணிமேடை அமர்வு தேவை (X11 அல்லது Wayland)</translation>
     </message>
     <message>
         <source>kelora: no installed font can draw Sinhala, so the buttons&apos; captions cannot be read; install the package fonts-noto-core</source>
-        <translation>kelora: சிங்களம் எழுதக்கூடிய எழுத்துரு எதுவும் நிறுவப்படாததால் பொத்தான்களின் சிங்களத் தலைப்புகளைப் படிக்க முடியாது; fonts-noto-core தொகுப்பை நிறுவவும்</translation>
+        <translation>kelora: சிங்களத்தைக் காட்டக்கூடிய எழுத்துரு எதுவும் நிறுவப்படாததால் பொத்தான்களின் குறிப்புகளைப் படிக்க முடியாது; fonts-noto-core தொகுப்பை நிறுவவும்</translation>
     </message>
 </context>
 </TS>

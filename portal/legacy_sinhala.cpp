@@ -409,6 +409,8 @@ struct Cluster
     std::u16string text;      // in logical order, without the sign
     std::u16string_view sign; // a vowel sign drawn into the consonant's glyph
     bool hal = false;         // built into the consonant's glyph or typed before a yansaya
+    bool joined = false;      // ends in a yansaya or rakaransaya, which carry their own hal
+    bool repaya = false;      // a repaya typed after the consonant sits on it
     std::size_t end = 0;
 };
 
@@ -468,8 +470,35 @@ std::optional<Cluster> readCluster(const std::vector<Token> &tokens, std::size_t
         cluster.sign = sign;
 
     cluster.text = repaya ? std::u16string(kRepayaOnConsonant) + body : body;
+    cluster.joined = yansayaOrRakaransaya;
+    cluster.repaya = repaya;
     cluster.end = at;
     return cluster;
+}
+
+// Whether the token at `at` is a vowel sign (not a hal, anusvara or visarga).
+bool vowelSignAt(const std::vector<Token> &tokens, std::size_t at)
+{
+    return at < tokens.size() && tokens[at].kind == Sign && tokens[at].base.size() == 1
+        && isDependentSign(tokens[at].base.front());
+}
+
+// A hal typed before a yansaya or rakaransaya repeats the one they carry: with a vowel sign
+// after the cluster it would close the syllable before its sign (ක්‍ය්ා), so there it
+// goes.
+bool halStays(const std::vector<Token> &tokens, const Cluster &cluster)
+{
+    return cluster.hal && !(cluster.joined && vowelSignAt(tokens, cluster.end));
+}
+
+// Whether a consonant cluster starts at `at`, also one under a kombuva typed before it.
+bool consonantAt(const std::vector<Token> &tokens, std::size_t at)
+{
+    if (at >= tokens.size())
+        return false;
+    if (tokens[at].kind == Kombuva || tokens[at].kind == DoubleKombuva)
+        return readCluster(tokens, at + 1, true).has_value();
+    return tokens[at].kind == Letter || tokens[at].kind == HalfConjunct;
 }
 
 // The kombuva and whatever follows the cluster combine into one vowel sign; returns the sign
@@ -480,7 +509,7 @@ std::pair<char16_t, std::size_t> kombuvaSign(const std::vector<Token> &tokens,
 {
     std::size_t at = cluster.end;
     auto next = [&](std::u16string_view code) { return at < tokens.size() && tokens[at].is(code); };
-    if (cluster.hal)
+    if (halStays(tokens, cluster))
         return {kKombuvaHal, at};
     const bool builtInAela = isAelaPilla(cluster.sign);
     if (builtInAela || next(u"d")) {
@@ -509,6 +538,16 @@ QString legacySinhalaToUnicode(const QString &legacy)
 
     std::u16string out;
     std::size_t i = 0;
+    // Where the last consonant cluster starts in `out`, and the token after it and the signs
+    // typed after it: a repaya typed after those signs (ls_ for ර්‍කි) sits on that
+    // cluster, unless one already does.
+    std::optional<std::size_t> clusterStart;
+    std::size_t clusterEnd = 0;
+    bool clusterRepaya = false;
+    auto startCluster = [&](const Cluster &cluster) {
+        clusterStart = out.size();
+        clusterRepaya = cluster.repaya || std::u16string_view(out).ends_with(kRepayaOnConsonant);
+    };
     // Yansaya and rakaransaya typed after a sign belong to the consonant before the sign.
     auto emitYansayaAndRakaransaya = [&] {
         while (i < tokens.size() && tokens[i].isYansayaOrRakaransaya())
@@ -521,6 +560,7 @@ QString legacySinhalaToUnicode(const QString &legacy)
         case Kombuva:
         case DoubleKombuva:
             if (const std::optional<Cluster> cluster = readCluster(tokens, i, true)) {
+                startCluster(*cluster);
                 out += cluster->text;
                 if (token.kind == DoubleKombuva) {
                     // ෛ takes no other sign; whatever the cluster carries stays in front of it.
@@ -536,6 +576,7 @@ QString legacySinhalaToUnicode(const QString &legacy)
                     out += sign;
                     i = end;
                 }
+                clusterEnd = i;
             } else {
                 out += token.base;
             }
@@ -544,30 +585,41 @@ QString legacySinhalaToUnicode(const QString &legacy)
         case HalfConjunct:
         case RepayaYansaya:
             if (const std::optional<Cluster> cluster = readCluster(tokens, i - 1, false)) {
+                startCluster(*cluster);
                 out += cluster->text;
-                if (cluster->hal)
+                if (halStays(tokens, *cluster))
                     out += kHal;
                 out += cluster->sign;
-                i = cluster->end;
+                i = clusterEnd = cluster->end;
             } else {
                 // A conjunct first half with no consonant after it.
                 out += token.base;
             }
             break;
         case Sign:
-        case Hal:
+        case Hal: {
+            const bool afterCluster = i - 1 == clusterEnd;
             emitYansayaAndRakaransaya();
             out += token.base;
+            if (afterCluster)
+                clusterEnd = i;
             break;
+        }
         case Repaya:
             out += token.base;
             out += token.sign;
-            if (i < tokens.size() && (tokens[i].kind == Letter || tokens[i].kind == HalfConjunct))
+            if (consonantAt(tokens, i))
                 out += kZwj;
             break;
         case PostRepaya:
-            // With no consonant before it, there is nothing for it to sit on.
-            out += token.legacy;
+            // Typed after a cluster's signs it sits on that cluster; with no consonant before
+            // it, there is nothing for it to sit on.
+            if (clusterStart && clusterEnd == i - 1 && !clusterRepaya) {
+                out.insert(*clusterStart, kRepayaOnConsonant);
+                clusterRepaya = true;
+            } else {
+                out += token.legacy;
+            }
             break;
         case Yansaya:
         case Rakaransaya:

@@ -8,7 +8,8 @@ Runs lupdate over the program's sources into copies of the committed .ts files, 
 added to the sources and not yet translated is found as well as one left empty. Each message
 must have a translation with the same %-placeholders as its source, and no committed message
 may have gone from the sources. The desktop entry and the AppStream file must carry the same
-languages.
+languages. No translation anywhere lets an English word through: the only Latin-letter words a
+Sinhala or Tamil text may hold are the names that stay as they are written (KEPT_AS_WRITTEN).
 """
 import argparse
 import re
@@ -21,6 +22,11 @@ from pathlib import Path
 
 LANGUAGES = ("si", "ta")
 XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+
+# The program's and the option's names, the package to install, the licence's name, the window
+# systems and the papers' numbers, as every language writes them.
+KEPT_AS_WRITTEN = {"kelora", "--help", "--version", "fonts-noto-core", "GNU", "X11", "Wayland",
+                   "I", "II"}
 
 failures = []
 
@@ -43,6 +49,12 @@ def messages(ts_path):
 
 def placeholders(text):
     return sorted(re.findall(r"%\d", text))
+
+
+def check_no_english(where, text):
+    for word in re.findall(r"[-A-Za-z0-9]*[A-Za-z][-A-Za-z0-9]*", text):
+        if word not in KEPT_AS_WRITTEN:
+            fail(f"{where}: {word!r} is left in English in {text!r}")
 
 
 def check_ts(lupdate, sources, ts_files):
@@ -72,6 +84,8 @@ def check_ts(lupdate, sources, ts_files):
                             if (context, source) not in committed else ""))
                 elif placeholders(text) != placeholders(source):
                     fail(f"{where}: the translation {text!r} has other placeholders")
+                else:
+                    check_no_english(where, text)
             print(f"{ts.name}: {len(current)} messages")
 
 
@@ -85,6 +99,9 @@ def check_desktop(path):
         for language in LANGUAGES:
             if not keys.get(f"{field}[{language}]"):
                 fail(f"{path}: no {field}[{language}]")
+    for key, value in keys.items():
+        if key.endswith(tuple(f"[{language}]" for language in LANGUAGES)):
+            check_no_english(f"{Path(path).name}: {key}", value)
 
 
 def check_metainfo(path):
@@ -105,6 +122,11 @@ def check_metainfo(path):
             if translated != english:
                 fail(f"{path}: the description has {english} <{tag}> in English and "
                      f"{translated} in {language}")
+    for element in root.iter():
+        if element.get(XML_LANG) in LANGUAGES:
+            text = " ".join("".join(element.itertext()).split())
+            check_no_english(f"{Path(path).name}: <{element.tag} xml:lang=\"{element.get(XML_LANG)}\">",
+                             text)
     print(f"{Path(path).name}: name, summary and description in {', '.join(LANGUAGES)}")
 
 

@@ -87,7 +87,7 @@ void tst_CommandLine::answers_data()
         << QStringList{"--version", "--help"} << QStringList{} << usage << "Options:";
     QTest::newRow("Sinhala help") << QStringList{"--help"} << QStringList{"LANG=si_LK.UTF-8"}
                                   << "භාවිතය: kelora [--help | --version]"
-                                  << "  -h, --help     මෙම උදව් පෙන්වා නවතින්න";
+                                  << "  -h, --help     මෙම උදව් පෙන්වා පිටවෙයි";
     QTest::newRow("Tamil help, LANGUAGE first")
         << QStringList{"--help"} << QStringList{"LANG=si_LK.UTF-8", "LANGUAGE=ta"}
         << "பயன்பாடு: kelora [--help | --version]"
@@ -136,9 +136,29 @@ void tst_CommandLine::refusals_data()
         << "kelora: unknown option '--fullscreen'" << usage;
     QTest::newRow("an argument") << QStringList{"www.lankadeepa.lk"} << QStringList{}
                                  << "kelora: unexpected argument 'www.lankadeepa.lk'" << usage;
-    QTest::newRow("a value for --version")
-        << QStringList{"--version=2"} << QStringList{}
-        << "kelora: Unexpected value after '--version'." << usage;
+    // A value for an option that takes none: our own words, never the parser's English.
+    QTest::newRow("a value for --version") << QStringList{"--version=2"} << QStringList{}
+                                           << "kelora: option '--version' takes no value" << usage;
+    QTest::newRow("a value for -h")
+        << QStringList{"-h=x"} << QStringList{} << "kelora: option '-h' takes no value" << usage;
+    QTest::newRow("a value after a valid option")
+        << QStringList{"--help", "-version=1"} << QStringList{}
+        << "kelora: option '-version' takes no value" << usage;
+    QTest::newRow("an unknown option wins over a value")
+        << QStringList{"--help=x", "--bogus"} << QStringList{} << "kelora: unknown option '--bogus'"
+        << usage;
+    QTest::newRow("a value for --help, in Sinhala")
+        << QStringList{"--help=x"} << QStringList{"LANG=si_LK.UTF-8"}
+        << "kelora: '--help' විකල්පය අගයක් නොගනී"
+        << "භාවිතය: kelora [--help | --version]";
+    QTest::newRow("a value for --help, in Tamil")
+        << QStringList{"--help=x"} << QStringList{"LANG=ta_LK.UTF-8"}
+        << "kelora: விருப்பம் '--help' மதிப்பை ஏற்காது"
+        << "பயன்பாடு: kelora [--help | --version]";
+    QTest::newRow("an argument, in Sinhala")
+        << QStringList{"lankadeepa"} << QStringList{"LANG=si_LK.UTF-8"}
+        << "kelora: 'lankadeepa' අනපේක්ෂිත පරාමිතියකි"
+        << "භාවිතය: kelora [--help | --version]";
     QTest::newRow("in Sinhala") << QStringList{"--bogus"} << QStringList{"LANG=si_LK.UTF-8"}
                                 << "kelora: '--bogus' නොදන්නා විකල්පයකි"
                                 << "භාවිතය: kelora [--help | --version]";
@@ -178,11 +198,11 @@ void tst_CommandLine::noDisplay_data()
     // clang-format off
     QTest::newRow("in Sinhala")
         << QStringList{"LANG=si_LK.UTF-8"}
-        << "kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; කෙලෝරා සඳහා ඩෙස්ක්ටොප් සැසියක් "
+        << "kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; කෙලෝරා සඳහා වැඩතල සැසියක් "
            "අවශ්‍යයි (X11 හෝ Wayland)";
     QTest::newRow("in Tamil")
         << QStringList{"LANG=ta_LK.UTF-8", "DISPLAY=:7391"}
-        << "kelora: எந்தத் திரையையும் திறக்க முடியவில்லை; கெலோராவுக்கு ஒரு டெஸ்க்டாப் "
+        << "kelora: எந்தத் திரையையும் திறக்க முடியவில்லை; கெலோராவுக்கு ஒரு பணிமேடை "
            "அமர்வு தேவை (X11 அல்லது Wayland)";
     // clang-format on
 }

@@ -137,6 +137,10 @@ void tst_LegacySinhala::appliesTheRules_data()
     QTest::newRow("hal before rakaransaya") << u"fma%"_s << u"\u0DB4\u0DCA\u200D\u0DBB\u0DDA"_s;
     QTest::newRow("hal after rakaransaya") << u"fm%a"_s << u"\u0DB4\u0DCA\u200D\u0DBB\u0DDA"_s;
     QTest::newRow("hal before yansaya") << u"fmaH"_s << u"\u0DB4\u0DCA\u200D\u0DBA\u0DDA"_s;
+    QTest::newRow("hal before yansaya, then aela-pilla under a kombuva")
+        << u"fmaHd"_s << u"\u0DB4\u0DCA\u200D\u0DBA\u0DDC"_s;
+    QTest::newRow("hal before rakaransaya, then aela-pilla + hal under a kombuva")
+        << u"fma%da"_s << u"\u0DB4\u0DCA\u200D\u0DBB\u0DDD"_s;
     QTest::newRow("kombuva over a conjunct first half")
         << u"fJoa"_s << u"\u0DB1\u0DCA\u200D\u0DAF\u0DDA"_s;
     QTest::newRow("double kombuva over a yansaya cluster")
@@ -170,13 +174,43 @@ void tst_LegacySinhala::appliesTheRules_data()
         << u"\u00EC%"_s << u"\u0DB6\u0DCA\u200D\u0DBB\u0DD2"_s;
     QTest::newRow("face-specific ba before yansaya reads it with is-pilla")
         << u"\u00ECH"_s << u"\u0DB6\u0DCA\u200D\u0DBA\u0DD2"_s;
+    // The yansaya and rakaransaya carry their own hal; one typed before them goes when a vowel
+    // sign follows, and stays when nothing does.
+    QTest::newRow("hal before yansaya, then aela-pilla")
+        << u"laHd"_s << u"\u0D9A\u0DCA\u200D\u0DBA\u0DCF"_s;
+    QTest::newRow("hal before rakaransaya, then is-pilla")
+        << u"ma%s"_s << u"\u0DB4\u0DCA\u200D\u0DBB\u0DD2"_s;
+    QTest::newRow("letter with a built-in hal before yansaya, then aela-pilla")
+        << u"\u00DCHd"_s << u"\u0DA7\u0DCA\u200D\u0DBA\u0DCF"_s;
+    QTest::newRow("hal before yansaya, nothing after")
+        << u"maH"_s << u"\u0DB4\u0DCA\u200D\u0DBA\u0DCA"_s;
+    QTest::newRow("hal before yansaya, then anusvara")
+        << u"maHx"_s << u"\u0DB4\u0DCA\u200D\u0DBA\u0DCA\u0D82"_s;
 
     // Repaya.
     QTest::newRow("repaya before a consonant")
         << u"O\u00BEuh"_s << u"\u0DB0\u0DBB\u0DCA\u200D\u0DB8\u0DBA"_s;
     QTest::newRow("repaya at the end") << u"l\u00BE"_s << u"\u0D9A\u0DBB\u0DCA"_s;
     QTest::newRow("repaya before a space") << u"l\u00BE u"_s << u"\u0D9A\u0DBB\u0DCA \u0DB8"_s;
+    QTest::newRow("repaya before a kombuva + aela-pilla + hal")
+        << u"O\u00BEfuda"_s << u"\u0DB0\u0DBB\u0DCA\u200D\u0DB8\u0DDD"_s;
+    QTest::newRow("repaya before a kombuva")
+        << u"\u00BEfo"_s << u"\u0DBB\u0DCA\u200D\u0DAF\u0DD9"_s;
+    QTest::newRow("repaya before a double kombuva")
+        << u"\u00BEffo"_s << u"\u0DBB\u0DCA\u200D\u0DAF\u0DDB"_s;
+    QTest::newRow("repaya before a kombuva with no consonant after it")
+        << u"l\u00BEf 1"_s << u"\u0D9A\u0DBB\u0DCA\u0DD9 1"_s;
     QTest::newRow("repaya typed after its consonant") << u"u_"_s << u"\u0DBB\u0DCA\u200D\u0DB8"_s;
+    QTest::newRow("repaya typed after an is-pilla")
+        << u"ls_"_s << u"\u0DBB\u0DCA\u200D\u0D9A\u0DD2"_s;
+    QTest::newRow("repaya typed after an aela-pilla")
+        << u"ld_"_s << u"\u0DBB\u0DCA\u200D\u0D9A\u0DCF"_s;
+    QTest::newRow("repaya typed after a kombuva + aela-pilla")
+        << u"fld_"_s << u"\u0DBB\u0DCA\u200D\u0D9A\u0DDC"_s;
+    QTest::newRow("repaya typed after a sign, within a word")
+        << u"Ous_h"_s << u"\u0DB0\u0DBB\u0DCA\u200D\u0DB8\u0DD2\u0DBA"_s;
+    QTest::newRow("repaya typed after a sign after a yansaya")
+        << u"lHd_"_s << u"\u0DBB\u0DCA\u200D\u0D9A\u0DCA\u200D\u0DBA\u0DCF"_s;
     QTest::newRow("repaya typed after nothing") << u"_"_s << u"_"_s;
     QTest::newRow("repaya typed after a yansaya")
         << u"hH_"_s << u"\u0DBB\u0DCA\u200D\u0DBA\u0DCA\u200D\u0DBA"_s;
@@ -391,8 +425,26 @@ constexpr struct
     {.legacy = u"ff", .kombuva = Kombuva::Double},
 };
 
-// Typed right after the consonant: yansaya, rakaransaya and the repaya forms typed after it.
-constexpr QStringView kClusterForms[] = {u"", u"H", u"%", u"_", u"H_", u"\u009C"};
+// Typed right after the consonant: yansaya, rakaransaya (with or without a hal typed before
+// them) and the repaya forms typed after it.
+constexpr struct
+{
+    QStringView legacy;
+    bool hal = false;
+    bool repaya = false;
+} kClusterForms[] = {
+    {.legacy = u""},
+    {.legacy = u"H"},
+    {.legacy = u"%"},
+    {.legacy = u"aH", .hal = true},
+    {.legacy = u"a%", .hal = true},
+    {.legacy = u"_", .repaya = true},
+    {.legacy = u"H_", .repaya = true},
+    {.legacy = u"\u009C", .repaya = true},
+};
+
+// Typed before everything else: the repaya that sits on the cluster, kombuva or not.
+constexpr QStringView kRepayaForms[] = {u"", u"\u00BE"};
 
 // What is typed after the cluster.
 enum class Follower { Nothing, AelaPilla, AelaPillaHal, Hal, Gayanukitta, OtherSign, Mark };
@@ -426,9 +478,13 @@ constexpr struct
 // Why a generated input is no Sinhala syllable, or empty when it is one. A syllable carries at
 // most one vowel sign or hal, and the kombuva forms combine with nothing but the signs that
 // complete them: ෙ with ා (ො), ා + ් (ෝ), ් (ේ) or ෟ (ෞ); ෛ with nothing.
-QString notASyllable(Kombuva kombuva, BuiltIn builtIn, Follower follower)
+QString notASyllable(Kombuva kombuva, BuiltIn builtIn, bool clusterHal, Follower follower)
 {
     const bool signFollows = follower != Follower::Nothing && follower != Follower::Mark;
+    if (clusterHal && (builtIn != BuiltIn::Nothing || follower == Follower::Hal))
+        return u"a second hal"_s;
+    if (clusterHal && kombuva == Kombuva::Double)
+        return u"the double kombuva takes no hal"_s;
     switch (kombuva) {
     case Kombuva::None:
         if (builtIn != BuiltIn::Nothing && signFollows)
@@ -487,24 +543,36 @@ void tst_LegacySinhala::syllablesConvertWhole()
 
     QStringList faults;
     int checked = 0;
-    for (const auto &kombuva : kKombuvaForms) {
-        // Under a kombuva the face's වි (õ) can only be the common tables' ව්.
-        const BuiltIn drawn = kombuva.kombuva == Kombuva::Single && consonant == u"\u00F5"_s
-            ? BuiltIn::Hal
-            : BuiltIn(builtIn);
-        for (const QStringView cluster : kClusterForms) {
-            for (const auto &follower : kFollowers) {
-                if (!notASyllable(kombuva.kombuva, drawn, follower.follower).isEmpty())
-                    continue;
-                const QString legacy
-                    = u"%1%2%3%4"_s.arg(kombuva.legacy, consonant, cluster, follower.legacy);
-                const QString text = kelora::legacySinhalaToUnicode(legacy);
-                const Reading reading = readSyllables(text);
-                ++checked;
-                if (!reading.fault.isEmpty())
-                    faults << describe(legacy) + u": "_s + reading.fault;
-                else if (reading.syllables != 1 || reading.between != 0)
-                    faults << describe(legacy) + u": not one syllable: "_s + codePoints(text);
+    auto check = [&](const QString &legacy) {
+        const QString text = kelora::legacySinhalaToUnicode(legacy);
+        const Reading reading = readSyllables(text);
+        ++checked;
+        if (!reading.fault.isEmpty())
+            faults << describe(legacy) + u": "_s + reading.fault;
+        else if (reading.syllables != 1 || reading.between != 0)
+            faults << describe(legacy) + u": not one syllable: "_s + codePoints(text);
+        return text;
+    };
+    for (const QStringView repaya : kRepayaForms) {
+        for (const auto &kombuva : kKombuvaForms) {
+            // Under a kombuva the face's වි (õ) can only be the common tables' ව්.
+            const BuiltIn drawn = kombuva.kombuva == Kombuva::Single && consonant == u"\u00F5"_s
+                ? BuiltIn::Hal
+                : BuiltIn(builtIn);
+            for (const auto &cluster : kClusterForms) {
+                for (const auto &follower : kFollowers) {
+                    if (!notASyllable(kombuva.kombuva, drawn, cluster.hal, follower.follower)
+                             .isEmpty())
+                        continue;
+                    const QString legacy = u"%1%2%3%4%5"_s.arg(repaya, kombuva.legacy, consonant,
+                                                               cluster.legacy, follower.legacy);
+                    check(legacy);
+                    // A repaya typed after the signs still sits on the cluster, in front.
+                    if (repaya.isEmpty() && !cluster.repaya
+                        && follower.follower != Follower::Nothing
+                        && !check(legacy + u'_').startsWith(u"\u0DBB\u0DCA\u200D"_s))
+                        faults << describe(legacy + u'_') + u": the repaya is not in front"_s;
+                }
             }
         }
     }

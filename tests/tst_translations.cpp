@@ -69,6 +69,7 @@ void tst_Translations::language_data()
     QTest::addColumn<int>("last");
     QTest::addColumn<QString>("lankadeepa"); // the button that opens the Dinamina site
     QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("minimise");
     QTest::addColumn<QString>("back"); // the about window's button
     QTest::addColumn<QString>("noBrowser");
     QTest::addColumn<QString>("boxTitle");
@@ -76,13 +77,15 @@ void tst_Translations::language_data()
 
     // clang-format off
     QTest::newRow("C") << int(QLocale::C) << false << int('A') << int('z')
-                       << "Dinamina newspaper" << "Close Kelora" << "Back to Kelora"
+                       << "Dinamina newspaper" << "Close Kelora" << "Minimise Kelora"
+                       << "Back to Kelora"
                        << "no web browser could be started" << "Kelora" << "OK";
     QTest::newRow("si") << int(QLocale::Sinhala) << true << 0x0D80 << 0x0DFF
-                        << "දිනමිණ පුවත්පත" << "කෙලෝරා වසන්න" << "කෙලෝරා වෙත ආපසු"
-                        << "කිසිදු වෙබ් බ්‍රව්සරයක් ආරම්භ කළ නොහැකි විය" << "කෙලෝරා" << "හරි";
+                        << "දිනමිණ පුවත්පත" << "කෙලෝරා වසන්න" << "කෙලෝරා අවම කරන්න"
+                        << "කෙලෝරා වෙත ආපසු" << "කිසිදු වෙබ් බ්‍රවුසරයක් ආරම්භ කළ නොහැකි විය" << "කෙලෝරා" << "හරි";
     QTest::newRow("ta") << int(QLocale::Tamil) << true << 0x0B80 << 0x0BFF
-                        << "தினமின செய்தித்தாள்" << "கெலோராவை மூடு" << "கெலோராவுக்குத் திரும்பு"
+                        << "தினமின செய்தித்தாள்" << "கெலோராவை மூடு" << "கெலோராவைச் சிறிதாக்கு"
+                        << "கெலோராவுக்குத் திரும்பு"
                         << "எந்த இணைய உலாவியையும் தொடங்க முடியவில்லை" << "கெலோரா" << "சரி";
     // clang-format on
 }
@@ -95,6 +98,7 @@ void tst_Translations::language()
     QFETCH(int, last);
     QFETCH(QString, lankadeepa);
     QFETCH(QString, close);
+    QFETCH(QString, minimise);
     QFETCH(QString, back);
     QFETCH(QString, noBrowser);
     QFETCH(QString, boxTitle);
@@ -112,6 +116,7 @@ void tst_Translations::language()
     for (int i = 0; i < window->childCount(); ++i)
         names.append(window->child(i)->text(QAccessible::Name));
     QVERIFY2(names.contains(close), qPrintable(names.join(u", ")));
+    QVERIFY2(names.contains(minimise), qPrintable(names.join(u", ")));
     Form &about = program.windows.Get(WindowId::Form2);
     QCOMPARE(accessibleName(about.control(u"Command1").widget()), back);
 

@@ -352,7 +352,7 @@ expect 0 "பயன்பாடு: kelora [--help | --version]" bare LANG=ta_LK
 expect 2 "kelora: unknown option '--bogus'" bare kelora --bogus
 expect 1 "kelora: no display could be opened; Kelora needs a desktop session (X11 or Wayland)" \
     bare kelora
-expect 1 "kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; කෙලෝරා සඳහා ඩෙස්ක්ටොප් සැසියක් අවශ්‍යයි (X11 හෝ Wayland)" \
+expect 1 "kelora: කිසිදු තිරයක් විවෘත කළ නොහැකි විය; කෙලෝරා සඳහා වැඩතල සැසියක් අවශ්‍යයි (X11 හෝ Wayland)" \
     bare LANG=si_LK.UTF-8 DISPLAY=:7391 kelora
 
 step "starting the installed program under openbox in Xvfb"
@@ -360,7 +360,7 @@ timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --session "$work/kel
     "$PWD/assets/pictures/portal.window.icon.ico" \
     </dev/null
 step "the installed program's button names, as a screen reader hears them in Sinhala and Tamil"
-for language in "si_LK.UTF-8 0D80 0DFF දිනමිණ පුවත්පත" "ta_LK.UTF-8 0B80 0BFF தினமின செய்தித்தாள்"; do
+for language in "si_LK.UTF-8 0D80 0DFF කප්‍රුක ඉංග්‍රීසි-සිංහල ශබ්ද කෝෂය" "ta_LK.UTF-8 0B80 0BFF தெனும"; do
     read -r locale first last name <<<"$language"
     timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
         "$self" --names "$locale" "$first" "$last" "$name" "$work/names.log" </dev/null \
