@@ -260,12 +260,15 @@ void Form::tick(Control &timer)
     if (timer.m_wake != Wake::WithOthers)
         dispatch(&timer, Event::Timer);
     endHandlers();
-    if (m_shutDown || !m_seen)
+    if (m_shutDown)
         return;
     // What the ticks changed is painted in this same wake-up rather than in another pass of
     // the event loop.
-    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    if (timer.m_wake == Wake::DisplayedSecond)
+    if (m_seen)
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    // A single-shot timer is armed again here, or never: unless its ticks wait while the
+    // window is out of sight, it goes on ticking then too.
+    if (timer.m_wake == Wake::DisplayedSecond && (m_seen || !timer.m_onlyWhileSeen))
         armForNextSecond(timer);
 }
 
@@ -293,10 +296,15 @@ void Form::seenChanged()
     if (seen == m_seen || m_shutDown)
         return;
     m_seen = seen;
-    if (seen)
+    if (seen) {
         runWaitingTicks();
-    else
+        // A waiting tick may have hidden or minimised the window again; the call for that
+        // change has set the timers for it, and this one's state is out of date.
+        if (m_seen != seen || m_shutDown)
+            return;
+    } else {
         releasePixels();
+    }
     for (Control &control : m_controls) {
         if (!control.m_onlyWhileSeen || !control.handles(Event::Timer) || m_shutDown)
             continue;
