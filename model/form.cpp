@@ -13,6 +13,7 @@
 #include "model/runtime_error.h"
 #include "model/screen_fit.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -318,13 +319,14 @@ void Form::seenChanged()
 }
 
 // Nothing of an unseen window is on the screen, and Qt paints a window whole again when its
-// backing store has lost its size; so a hidden or minimised window does not keep its pixels
-// (the portal window's are 2.7 MB), and it is painted afresh, in its state by then, when it
-// comes back.
+// backing store is not of the window's size; so a hidden or minimised window keeps a store of
+// one pixel instead of its pixels (the portal window's are 2.7 MB), and it is painted afresh,
+// in its state by then, when it comes back. The size must be a valid one: X11's store takes
+// an invalid size for the largest image it can describe, and allocates 16 GiB for it.
 void Form::releasePixels()
 {
     if (QBackingStore *store = backingStore())
-        store->resize(QSize());
+        store->resize(QSize(1, 1));
 #ifdef __GLIBC__
     // Once a block of that size has been freed, the C library keeps the next one it frees for
     // reuse; a window may stay out of sight for hours, so the memory goes back to the system.
@@ -393,15 +395,21 @@ void Form::hideWindow()
 void Form::showWindow()
 {
     m_hidePending = false;
+    // The window takes the focus at its first showing, and while the user is in one of the
+    // program's windows. Otherwise it only comes to the front: the hand-over brings it back
+    // every twelve minutes, when the user may be typing in another program.
+    const bool activate = !m_shownOnce || QApplication::activeWindow();
+    setAttribute(Qt::WA_ShowWithoutActivating, !activate);
     show();
     // Raising or activating a minimised window would restore it on most desktops. The front
     // comes once the running handler is done: one that goes on to minimise the window (the
     // minimise image) would otherwise see it restored, since on X11 the activation of a window
     // just mapped is sent only when the server reports it mapped, after the minimise request.
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this, activate] {
         if (!m_shutDown && isVisible() && !(windowState() & Qt::WindowMinimized)) {
             raise();
-            activateWindow();
+            if (activate)
+                activateWindow();
         }
     });
 }
