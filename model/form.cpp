@@ -298,7 +298,9 @@ void Form::seenChanged()
         return;
     m_seen = seen;
     if (seen) {
+        m_comingIntoSight = true;
         runWaitingTicks();
+        m_comingIntoSight = false;
         // A waiting tick may have hidden or minimised the window again; the call for that
         // change has set the timers for it, and this one's state is out of date.
         if (m_seen != seen || m_shutDown)
@@ -450,6 +452,19 @@ void Form::endHandlers()
         return;
     if (std::exchange(m_visibilityLookWaiting, false) && !m_shutDown)
         repaintVisibility();
+    if (!m_hidePending)
+        return;
+    // A hide asked by a tick that waited for the window to come into sight waits in turn for
+    // the showing to be done: Qt puts the window on the screen after its show event, and a
+    // showNormal() shows it after its state change, whatever the window was told in between.
+    if (m_comingIntoSight)
+        QMetaObject::invokeMethod(this, &Form::hideIfPending, Qt::QueuedConnection);
+    else
+        hideIfPending();
+}
+
+void Form::hideIfPending()
+{
     if (std::exchange(m_hidePending, false))
         hide();
 }

@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <array>
 #include <map>
@@ -208,7 +209,8 @@ class tst_Schedule : public QObject
 private Q_SLOTS:
     void sameFramesAsEveryTick_data();
     void sameFramesAsEveryTick();
-    void waitingTickHidesItsWindow();
+    void waitingTickTakesItsWindowOutOfSight_data();
+    void waitingTickTakesItsWindowOutOfSight();
 };
 
 void tst_Schedule::sameFramesAsEveryTick_data()
@@ -275,35 +277,52 @@ void tst_Schedule::sameFramesAsEveryTick()
 
 namespace {
 
-int g_hidesLeft = 0;
+int g_timesLeft = 0;
 
-// A tick that takes its own window out of sight, once.
+// Ticks that take their own window out of sight, once.
 void hideOwnWindowOnce(Form &form, Control *)
 {
-    if (g_hidesLeft > 0) {
-        --g_hidesLeft;
+    if (g_timesLeft > 0) {
+        --g_timesLeft;
         form.environment().Hide(form.id());
+    }
+}
+
+void minimiseOwnWindowOnce(Form &form, Control *)
+{
+    if (g_timesLeft > 0) {
+        --g_timesLeft;
+        form.setWindowStateValue(1);
     }
 }
 
 } // namespace
 
 // A tick that waited while the window was out of sight runs as the window comes back; if it
-// hides the window again, the window's timers stay as they are for an unseen window: the ticks
-// that change only its looks wait (none ticks unseen), and run once it is seen again.
-void tst_Schedule::waitingTickHidesItsWindow()
+// takes the window out of sight again, the window's timers stay as they are for an unseen
+// window (the ticks that change only its looks wait, none ticks unseen), the window is off the
+// screen, and the waiting ticks run once it is seen again.
+void tst_Schedule::waitingTickTakesItsWindowOutOfSight_data()
 {
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("hides it") << false;
+    QTest::newRow("minimises it") << true;
+}
+
+void tst_Schedule::waitingTickTakesItsWindowOutOfSight()
+{
+    QFETCH(bool, minimise);
     std::vector<Binding> bindings(portalWindow().bindings.begin(), portalWindow().bindings.end());
     bindings.push_back({.control = QLatin1StringView("Timer4"),
                         .event = Event::Timer,
-                        .handler = hideOwnWindowOnce,
+                        .handler = minimise ? minimiseOwnWindowOnce : hideOwnWindowOnce,
                         .onlyWhileSeen = true});
     WindowDefinition portalDefinition = portalWindow();
     portalDefinition.bindings = bindings;
     const HeldTicks held;
     Program program({&portalDefinition, &splashWindow(), &aboutWindow()});
     Form &portal = program.windows.Get(WindowId::Frmkel);
-    const auto pausedTimers = [&portal] {
+    const auto tickingUnseen = [&portal] {
         QStringList active;
         for (Control &control : portal.controls()) {
             if (control.timer() && control.timer()->isActive()
@@ -313,18 +332,23 @@ void tst_Schedule::waitingTickHidesItsWindow()
         return active;
     };
 
-    g_hidesLeft = 1;
+    g_timesLeft = 1;
     program.windows.Show(WindowId::Frmkel);
     QCoreApplication::sendPostedEvents();
-    QVERIFY(!portal.isVisible());
-    QCOMPARE(pausedTimers(), QStringList());
-    const QString shownTime = portal.control(u"Label3").caption();
-    QCOMPARE(shownTime, QStringLiteral("07:38:22"));
+    QVERIFY(!portal.isSeen());
+    QCOMPARE(portal.isVisible(), minimise);
+    QCOMPARE(portal.windowHandle()->isVisible(), minimise); // what the screen has of it
+    QCOMPARE(tickingUnseen(), QStringList());
 
     // Out of sight the clock does not tick; back in sight its waiting tick runs, and it ticks on.
+    const QString shown = portal.control(u"Label3").caption();
     program.runUntil(5000);
-    QCOMPARE(portal.control(u"Label3").caption(), shownTime);
-    program.windows.Show(WindowId::Frmkel);
+    QCOMPARE(portal.control(u"Label3").caption(), shown);
+    if (minimise)
+        portal.setWindowStateValue(0);
+    else
+        program.windows.Show(WindowId::Frmkel);
+    QCoreApplication::sendPostedEvents();
     QVERIFY(portal.isSeen());
     QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:38:27"));
     QVERIFY(portal.control(u"Timer1").timer()->isActive());
