@@ -402,6 +402,10 @@ void Form::showWindow()
     // every twelve minutes, when the user may be typing in another program.
     const bool activate = !m_shownOnce || QApplication::activeWindow();
     setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    // The window system plugins (X11, Windows) read the wish from the native window, which takes
+    // the attribute only when it is made; a window shown before needs it told again.
+    if (QWindow *window = windowHandle())
+        window->setProperty("_q_showWithoutActivating", !activate);
     show();
     // Raising or activating a minimised window would restore it on most desktops. The front
     // comes once the running handler is done: one that goes on to minimise the window (the

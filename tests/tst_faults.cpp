@@ -90,28 +90,47 @@ public:
         return ours;
     }
 
-    // Whether this program's window lies below `window` (both children of the root).
+    // Whether this program's window lies below `window`: where a window manager frames the
+    // windows, their frames are compared.
     bool lowerThan(WId window)
     {
+        const xcb_window_t mine = topLevel(m_window);
+        const xcb_window_t theirs = topLevel(xcb_window_t(window));
         xcb_query_tree_reply_t *tree
             = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr);
         if (!tree)
             return false;
         const xcb_window_t *children = xcb_query_tree_children(tree); // bottom to top
         const int count = xcb_query_tree_children_length(tree);
-        int mine = -1;
-        int theirs = -1;
+        int minePlace = -1;
+        int theirPlace = -1;
         for (int i = 0; i < count; ++i) {
-            if (children[i] == m_window)
-                mine = i;
-            if (children[i] == xcb_window_t(window))
-                theirs = i;
+            if (children[i] == mine)
+                minePlace = i;
+            if (children[i] == theirs)
+                theirPlace = i;
         }
         free(tree);
-        return mine >= 0 && theirs > mine;
+        return minePlace >= 0 && theirPlace > minePlace;
     }
 
 private:
+    // The child of the root that holds `window`.
+    xcb_window_t topLevel(xcb_window_t window)
+    {
+        for (;;) {
+            xcb_query_tree_reply_t *tree
+                = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr);
+            if (!tree)
+                return window;
+            const xcb_window_t parent = tree->parent;
+            free(tree);
+            if (parent == m_root || parent == XCB_NONE)
+                return window;
+            window = parent;
+        }
+    }
+
     xcb_connection_t *m_connection;
     xcb_window_t m_root = 0;
     xcb_window_t m_window = 0;
