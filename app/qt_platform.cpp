@@ -53,7 +53,7 @@ bool QtPlatform::startProgram(const QString &commandLine, int, QString *error)
 QDateTime QtPlatform::now() const
 {
     // The local time is the UTC time moved by the zone's offset. Looking that offset up costs
-    // the C library a check of the zone file each time, and the clock readout asks twice a
+    // the C library a check of the zone file each time, and the clock readout asks at every
     // tick; an offset only changes on a whole second, so it is looked up once a second.
     const qint64 ms = QDateTime::currentMSecsSinceEpoch();
     const qint64 second = ms / 1000 - (ms % 1000 < 0 ? 1 : 0);

@@ -13,6 +13,7 @@
 #include "model/runtime_error.h"
 #include "model/screen_fit.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -260,12 +261,15 @@ void Form::tick(Control &timer)
     if (timer.m_wake != Wake::WithOthers)
         dispatch(&timer, Event::Timer);
     endHandlers();
-    if (m_shutDown || !m_seen)
+    if (m_shutDown)
         return;
     // What the ticks changed is painted in this same wake-up rather than in another pass of
     // the event loop.
-    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    if (timer.m_wake == Wake::DisplayedSecond)
+    if (m_seen)
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    // A single-shot timer is armed again here, or never: unless its ticks wait while the
+    // window is out of sight, it goes on ticking then too.
+    if (timer.m_wake == Wake::DisplayedSecond && (m_seen || !timer.m_onlyWhileSeen))
         armForNextSecond(timer);
 }
 
@@ -293,10 +297,17 @@ void Form::seenChanged()
     if (seen == m_seen || m_shutDown)
         return;
     m_seen = seen;
-    if (seen)
+    if (seen) {
+        m_comingIntoSight = true;
         runWaitingTicks();
-    else
+        m_comingIntoSight = false;
+        // A waiting tick may have hidden or minimised the window again; the call for that
+        // change has set the timers for it, and this one's state is out of date.
+        if (m_seen != seen || m_shutDown)
+            return;
+    } else {
         releasePixels();
+    }
     for (Control &control : m_controls) {
         if (!control.m_onlyWhileSeen || !control.handles(Event::Timer) || m_shutDown)
             continue;
@@ -310,13 +321,14 @@ void Form::seenChanged()
 }
 
 // Nothing of an unseen window is on the screen, and Qt paints a window whole again when its
-// backing store has lost its size; so a hidden or minimised window does not keep its pixels
-// (the portal window's are 2.7 MB), and it is painted afresh, in its state by then, when it
-// comes back.
+// backing store is not of the window's size; so a hidden or minimised window keeps a store of
+// one pixel instead of its pixels (the portal window's are 2.7 MB), and it is painted afresh,
+// in its state by then, when it comes back. The size must be a valid one: X11's store takes
+// an invalid size for the largest image it can describe, and allocates 16 GiB for it.
 void Form::releasePixels()
 {
     if (QBackingStore *store = backingStore())
-        store->resize(QSize());
+        store->resize(QSize(1, 1));
 #ifdef __GLIBC__
     // Once a block of that size has been freed, the C library keeps the next one it frees for
     // reuse; a window may stay out of sight for hours, so the memory goes back to the system.
@@ -385,15 +397,25 @@ void Form::hideWindow()
 void Form::showWindow()
 {
     m_hidePending = false;
+    // The window takes the focus at its first showing, and while the user is in one of the
+    // program's windows. Otherwise it only comes to the front: the hand-over brings it back
+    // every twelve minutes, when the user may be typing in another program.
+    const bool activate = !m_shownOnce || QApplication::activeWindow();
+    setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    // The window system plugins (X11, Windows) read the wish from the native window, which takes
+    // the attribute only when it is made; a window shown before needs it told again.
+    if (QWindow *window = windowHandle())
+        window->setProperty("_q_showWithoutActivating", !activate);
     show();
     // Raising or activating a minimised window would restore it on most desktops. The front
     // comes once the running handler is done: one that goes on to minimise the window (the
     // minimise image) would otherwise see it restored, since on X11 the activation of a window
     // just mapped is sent only when the server reports it mapped, after the minimise request.
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this, activate] {
         if (!m_shutDown && isVisible() && !(windowState() & Qt::WindowMinimized)) {
             raise();
-            activateWindow();
+            if (activate)
+                activateWindow();
         }
     });
 }
@@ -434,6 +456,19 @@ void Form::endHandlers()
         return;
     if (std::exchange(m_visibilityLookWaiting, false) && !m_shutDown)
         repaintVisibility();
+    if (!m_hidePending)
+        return;
+    // A hide asked by a tick that waited for the window to come into sight waits in turn for
+    // the showing to be done: Qt puts the window on the screen after its show event, and a
+    // showNormal() shows it after its state change, whatever the window was told in between.
+    if (m_comingIntoSight)
+        QMetaObject::invokeMethod(this, &Form::hideIfPending, Qt::QueuedConnection);
+    else
+        hideIfPending();
+}
+
+void Form::hideIfPending()
+{
     if (std::exchange(m_hidePending, false))
         hide();
 }

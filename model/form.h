@@ -124,6 +124,7 @@ private:
     void runWaitingTicks();
     void beginHandlers();
     void endHandlers();
+    void hideIfPending();
     void seenChanged();
     void releasePixels();
 
@@ -144,7 +145,8 @@ private:
     int m_handlersRunning = 0; // nested runs of an event's handlers (see endHandlers())
     bool m_visibilityLookWaiting = false;
     bool m_hidePending = false;
-    bool m_seen = false; // as the timers were last told
+    bool m_comingIntoSight = false; // the waiting ticks run as the window comes back
+    bool m_seen = false;            // as the timers were last told
     bool m_shutDown = false;
     std::array<Handler, kEventCount> m_windowHandlers{}; // the window's own events
 };

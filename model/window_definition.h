@@ -46,6 +46,7 @@ struct Binding
     Wake wake = Wake::EveryTick;
     // The handler changes nothing but how the window's own controls look: while the window
     // is hidden or minimised its ticks wait, and run once, in order, before it is seen again.
+    // Without it, the timer wakes as `wake` says in every state of the window.
     bool onlyWhileSeen = false;
 };
 

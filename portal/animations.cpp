@@ -12,13 +12,13 @@ namespace kelora {
 
 void dateTimeTick(Form &portal, Control *)
 {
-    // Date and time are read separately, date first, so across midnight one tick may show the
-    // old date beside the new day's time; the next tick mends it. Setting a caption to the text
-    // it already has repaints nothing, so most ticks change nothing on the screen.
-    Platform &platform = portal.environment().platform();
+    // One reading of the clock for both texts, so that around midnight the date and the time
+    // are of the same day. Setting a caption to the text it already has repaints nothing, so
+    // most ticks change nothing on the screen.
+    const QDateTime now = portal.environment().platform().now();
     const QLocale locale;
-    portal.at(Frmkel::Label2).setCaption(readoutDate(locale, platform.now().date()));
-    portal.at(Frmkel::Label3).setCaption(readoutTime(locale, platform.now().time()));
+    portal.at(Frmkel::Label2).setCaption(readoutDate(locale, now.date()));
+    portal.at(Frmkel::Label3).setCaption(readoutTime(locale, now.time()));
 }
 
 void showEmblem(Form &portal, Control *)

@@ -22,7 +22,11 @@ public:
     bool startProgram(const QString &commandLine, int showMode, QString *error) override;
     QDateTime now() const override
     {
-        return clock.isValid() ? clock : QDateTime::currentDateTime();
+        if (!clock.isValid())
+            return QDateTime::currentDateTime();
+        const QDateTime read = clock;
+        clock = clock.addMSecs(msPerRead);
+        return read;
     }
     void reportError(const RuntimeError &error) override;
     void reportFatalError(const RuntimeError &error) override { reportError(error); }
@@ -32,7 +36,8 @@ public:
     QStringList started; // command lines started
     std::vector<int> showModes;
     bool refuseStart = false; // stands in for a system without a browser
-    QDateTime clock;          // a fixed clock, when valid
+    mutable QDateTime clock;  // a fixed clock, when valid
+    qint64 msPerRead = 0;     // how far the clock moves on at each reading
     std::vector<std::pair<int, QString>> errors;
     std::vector<int> exitCodes;
 };

@@ -4,6 +4,8 @@
 #include "testsupport.h"
 #include "window_states.h"
 
+#include "portal/readout_text.h"
+
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLocale>
@@ -55,6 +57,8 @@ private Q_SLOTS:
     void creditLineRestartsAtExactlyMinusWidth();
     void readout_data();
     void readout();
+    void readoutOfOneInstant_data();
+    void readoutOfOneInstant();
     void readoutFitsItsLabel_data();
     void readoutFitsItsLabel();
     void emblem();
@@ -188,6 +192,31 @@ void tst_Animations::readout()
     fire(portal, u"Timer1");
     QCOMPARE(portal.control(u"Label2").caption(), date);
     QCOMPARE(portal.control(u"Label3").caption(), time);
+}
+
+// The date and the time come from one reading of the clock: on a clock that moves on a
+// millisecond at each reading, a tick in the last millisecond of a day shows that day's date
+// beside that day's time, never the next day's midnight beside the old date.
+void tst_Animations::readoutOfOneInstant_data()
+{
+    QTest::addColumn<QDateTime>("clock");
+    QTest::newRow("the last millisecond of a day")
+        << QDateTime(QDate(2026, 12, 13), QTime(23, 59, 59, 999));
+    QTest::newRow("the last millisecond of a year")
+        << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999));
+}
+
+void tst_Animations::readoutOfOneInstant()
+{
+    QFETCH(QDateTime, clock);
+    TestProgram program;
+    program.platform.clock = clock;
+    program.platform.msPerRead = 1;
+    Form &portal = program.portal();
+    fire(portal, u"Timer1");
+    const QLocale locale;
+    QCOMPARE(portal.control(u"Label2").caption(), readoutDate(locale, clock.date()));
+    QCOMPARE(portal.control(u"Label3").caption(), readoutTime(locale, clock.time()));
 }
 
 // Every time of day, with the widest hours and AM/PM texts of the locale, stands on one line

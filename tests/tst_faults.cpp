@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Faults the program must survive: no web browser on the system, the legacy Sinhala face
 // absent and then present, a picture that does not decode, the splash window unloading itself
-// while more of its ticks are queued, and a window that goes while a button is held.
+// while more of its ticks are queued, and a window that goes while a button is held. On an X
+// server: windows going out of sight and back many times, and the hand-over while another
+// program has the keyboard.
 #include "exerciser_program.h"
 
 #include "app/qt_platform.h"
@@ -17,14 +19,123 @@
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <QtEndian>
 
+#include <ranges>
+
+#ifdef KELORA_TEST_XCB
+#include <xcb/xcb.h>
+#endif
+
 using namespace kelora;
 
 namespace {
+
+// A figure of this process's /proc/self/status, in kB; -1 where there is none.
+qint64 statusKb(QByteArrayView field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(field) && line.size() > field.size() && line[field.size()] == ':')
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1StringView("xcb");
+}
+
+#ifdef KELORA_TEST_XCB
+// Another program on the same X server: a window of a connection of its own.
+class OtherProgram
+{
+public:
+    OtherProgram() : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_root = screen->root;
+        m_window = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, m_root, 0, 0, 1200, 900, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(m_connection, m_window);
+        xcb_flush(m_connection);
+    }
+    ~OtherProgram() { xcb_disconnect(m_connection); }
+    OtherProgram(const OtherProgram &) = delete;
+    OtherProgram &operator=(const OtherProgram &) = delete;
+
+    // The user goes to this program: its window comes on top and takes the keyboard.
+    void comeForward()
+    {
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(m_connection, m_window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
+        xcb_flush(m_connection);
+    }
+
+    bool hasKeyboard()
+    {
+        xcb_get_input_focus_reply_t *reply
+            = xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+        const bool ours = reply && reply->focus == m_window;
+        free(reply);
+        return ours;
+    }
+
+    // Whether this program's window lies below `window`: where a window manager frames the
+    // windows, their frames are compared.
+    bool lowerThan(WId window)
+    {
+        const xcb_window_t mine = topLevel(m_window);
+        const xcb_window_t theirs = topLevel(xcb_window_t(window));
+        xcb_query_tree_reply_t *tree
+            = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr);
+        if (!tree)
+            return false;
+        const xcb_window_t *children = xcb_query_tree_children(tree); // bottom to top
+        const int count = xcb_query_tree_children_length(tree);
+        int minePlace = -1;
+        int theirPlace = -1;
+        for (int i = 0; i < count; ++i) {
+            if (children[i] == mine)
+                minePlace = i;
+            if (children[i] == theirs)
+                theirPlace = i;
+        }
+        free(tree);
+        return minePlace >= 0 && theirPlace > minePlace;
+    }
+
+private:
+    // The child of the root that holds `window`.
+    xcb_window_t topLevel(xcb_window_t window)
+    {
+        for (;;) {
+            xcb_query_tree_reply_t *tree
+                = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr);
+            if (!tree)
+                return window;
+            const xcb_window_t parent = tree->parent;
+            free(tree);
+            if (parent == m_root || parent == XCB_NONE)
+                return window;
+            window = parent;
+        }
+    }
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_root = 0;
+    xcb_window_t m_window = 0;
+};
+#endif
 
 // The real platform, which also records the errors it is asked to report and the end of the
 // program, so that a test can count them; the end itself is left to the test.
@@ -146,6 +257,9 @@ private Q_SLOTS:
     void windowGoesWhileButtonHeld();
     void splashUnloadsItselfWithTicksQueued_data();
     void splashUnloadsItselfWithTicksQueued();
+    void outOfSightManyTimes();
+    void handOverLeavesTheKeyboard_data();
+    void handOverLeavesTheKeyboard();
 
 private:
     void swapPicture(const QString &window);
@@ -478,6 +592,119 @@ void tst_Faults::windowGoesWhileButtonHeld()
     QVERIFY(program.platform.started.isEmpty());
     QCOMPARE(program.count(QStringLiteral("Frmkel.Image6.Click")), 0);
     QVERIFY(program.strayCalls.isEmpty());
+}
+
+// Each time a window goes out of sight it gives back its pixels; that must cost no memory of
+// its own. Many round trips to the about window and back, each hiding one window and showing
+// the other, leave the process's peak address space small, and every press of a link button
+// afterwards starts the browser (a stand-in that notes each address), each in a new process.
+void tst_Faults::outOfSightManyTimes()
+{
+    if (!onX11())
+        QSKIP("the window system's own backing store is on an X server");
+    QTemporaryDir bin;
+    QVERIFY(bin.isValid());
+    QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\necho \"$1\" >> \"$(dirname \"$0\")/opened\"\n");
+    opener.close();
+    opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + qgetenv("PATH"));
+
+    const qint64 peakBefore = statusKb("VmPeak");
+    QVERIFY(peakBefore > 0);
+    RecordingQtPlatform platform;
+    WatchedProgram program(&platform);
+    Form &portal = program.portal();
+    program.windows.Show(WindowId::Frmkel);
+    QVERIFY(QTest::qWaitForWindowExposed(&portal));
+    for (int round = 0; round < 25; ++round) {
+        clickAt(portal, portal.control(u"Command43").pixelRect().center());
+        Form &about = program.windows.Get(WindowId::Form2);
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QTRY_VERIFY(!portal.isVisible());
+        clickAt(about, about.control(u"Command1").pixelRect().center());
+        QVERIFY(QTest::qWaitForWindowExposed(&portal));
+        QTRY_VERIFY(!about.isVisible());
+    }
+    const qint64 peak = statusKb("VmPeak");
+    const qint64 grown = peak - peakBefore;
+    qInfo("peak address space %lld kB, %lld kB more than before the program loaded", peak, grown);
+    // Loading the windows and their pictures takes a few hundred megabytes of address space; one
+    // window out of sight took 16 GiB.
+    QVERIFY2(grown < 1024 * 1024, qPrintable(QStringLiteral("the peak grew by %1 kB").arg(grown)));
+#ifndef __SANITIZE_ADDRESS__
+    // (The address sanitizer reserves terabytes of address space of its own.)
+    QVERIFY2(peak < 2 * 1024 * 1024, qPrintable(QStringLiteral("peak %1 kB").arg(peak)));
+#endif
+
+    QStringList expected;
+    for (const LinkEntry &link : kLinkCatalogue | std::views::take(6)) {
+        clickAt(portal, portal.control(QString(link.controlName)).pixelRect().center());
+        expected << linkAddress(link);
+    }
+    QCOMPARE(platform.errors.size(), size_t(0));
+    expected.sort();
+    // Each in a process of its own, so in any order.
+    const auto opened = [&bin] {
+        QFile file(bin.filePath(QStringLiteral("opened")));
+        QStringList lines = file.open(QIODevice::ReadOnly)
+            ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+            : QStringList();
+        lines.sort();
+        return lines;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(opened(), expected, 10000);
+}
+
+// The hand-over brings the portal window to the front. While another program has the keyboard
+// it stays there; while the user is in the about window, the portal window takes it.
+void tst_Faults::handOverLeavesTheKeyboard_data()
+{
+    QTest::addColumn<bool>("viaAbout"); // the portal window hidden, the about window shown
+    QTest::addColumn<bool>("otherHasKeyboard");
+    QTest::newRow("portal shown, another program has the keyboard") << false << true;
+    QTest::newRow("about window shown, another program has the keyboard") << true << true;
+    QTest::newRow("about window shown and has the keyboard") << true << false;
+}
+
+void tst_Faults::handOverLeavesTheKeyboard()
+{
+#ifndef KELORA_TEST_XCB
+    QSKIP("built without the X client library");
+#else
+    QFETCH(bool, viaAbout);
+    QFETCH(bool, otherHasKeyboard);
+    if (!onX11())
+        QSKIP("the keyboard of other programs is on an X server");
+    OtherProgram other;
+    TestProgram program;
+    Form &portal = program.portal();
+    // The first showing takes the keyboard.
+    program.windows.Show(WindowId::Frmkel);
+    QVERIFY(QTest::qWaitForWindowActive(&portal));
+    if (viaAbout) {
+        clickAt(portal, portal.control(u"Command43").pixelRect().center());
+        QVERIFY(QTest::qWaitForWindowActive(&program.windows.Get(WindowId::Form2)));
+        QTRY_VERIFY(!portal.isVisible());
+    }
+    if (otherHasKeyboard) {
+        other.comeForward();
+        QTRY_VERIFY(!QApplication::activeWindow());
+    }
+
+    program.windows.Get(WindowId::Form1);
+    fire(*program.windows.find(WindowId::Form1), u"Timer4");
+    QVERIFY(QTest::qWaitForWindowExposed(&portal));
+    QTRY_VERIFY(other.lowerThan(portal.winId()));
+    if (otherHasKeyboard) {
+        QTest::qWait(300); // an activation would have come by now
+        QVERIFY(other.hasKeyboard());
+        QVERIFY(!QApplication::activeWindow());
+    } else {
+        QTRY_VERIFY(portal.isActiveWindow());
+    }
+#endif
 }
 
 QTEST_MAIN(tst_Faults)

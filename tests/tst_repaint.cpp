@@ -349,7 +349,10 @@ void tst_Repaint::unseenWindowKeepsNoPixels()
     else
         shown.program.windows.Hide(WindowId::Frmkel);
     shown.settle();
-    QVERIFY(portal.backingStore()->size().isEmpty());
+    // Kept at a size the window system can allocate: one pixel.
+    const QSize kept = portal.backingStore()->size();
+    QVERIFY2(kept.isValid() && kept.width() * kept.height() <= 1,
+             qPrintable(QDebug::toString(kept)));
 
     // The time moves on while the window is out of sight; the clock's waiting tick brings it
     // in before the first paint.

@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <array>
 #include <map>
@@ -30,22 +31,55 @@ namespace {
 // a millisecond late).
 const QDateTime kStart(QDate(2026, 12, 13), QTime(7, 38, 22, 950));
 
-// The program's windows with every timer ticking at its interval, in and out of sight.
-WindowManager::Definitions plainDefinitions()
+// A change to the way a timer binding wakes the program.
+using Rebind = void (*)(Binding &binding);
+
+// Every timer ticking at its interval, in and out of sight.
+void everyTick(Binding &binding)
 {
-    static std::array<std::vector<Binding>, 3> bindings;
-    static std::array<WindowDefinition, 3> definitions{
-        {portalWindow(), splashWindow(), aboutWindow()}};
+    binding.wake = Wake::EveryTick;
+    binding.onlyWhileSeen = false;
+}
+
+// The ways of waking that the program's windows could be given, each run against every tick.
+struct Variant
+{
+    const char *name;
+    Rebind rebind; // null: the program's own bindings
+};
+constexpr Variant kVariants[] = {
+    {"as the program binds its timers", nullptr},
+    // The clock keeps its just-after-the-second schedule also while the window is out of
+    // sight; it must not stop there.
+    {"the clock not paused while unseen",
+     [](Binding &binding) {
+         if (binding.wake == Wake::DisplayedSecond)
+             binding.onlyWhileSeen = false;
+     }},
+};
+
+// The program's windows with every timer binding changed by `rebind`; each of a test's
+// programs has its own `set`, kept until that set is asked for again.
+WindowManager::Definitions rebound(std::size_t set, Rebind rebind)
+{
+    const std::array<const WindowDefinition *, 3> own{&portalWindow(), &splashWindow(),
+                                                      &aboutWindow()};
+    if (!rebind)
+        return own;
+    static std::array<std::array<std::vector<Binding>, 3>, 2> bindings;
+    static std::array<std::array<WindowDefinition, 3>, 2> definitions{
+        {{{portalWindow(), splashWindow(), aboutWindow()}},
+         {{portalWindow(), splashWindow(), aboutWindow()}}}};
     for (std::size_t i = 0; i < 3; ++i) {
-        bindings[i].clear();
-        for (Binding binding : definitions[i].bindings) {
-            binding.wake = Wake::EveryTick;
-            binding.onlyWhileSeen = false;
-            bindings[i].push_back(binding);
+        bindings[set][i].clear();
+        for (Binding binding : own[i]->bindings) {
+            if (binding.event == Event::Timer)
+                rebind(binding);
+            bindings[set][i].push_back(binding);
         }
-        definitions[i].bindings = bindings[i];
+        definitions[set][i].bindings = bindings[set][i];
     }
-    return {&definitions[0], &definitions[1], &definitions[2]};
+    return {&definitions[set][0], &definitions[set][1], &definitions[set][2]};
 }
 
 // A program whose timers tick on program time: a running timer's tick is due one interval
@@ -54,11 +88,7 @@ WindowManager::Definitions plainDefinitions()
 class Program
 {
 public:
-    explicit Program(bool plain)
-        : windows(
-            platform,
-            plain ? plainDefinitions()
-                  : WindowManager::Definitions{&portalWindow(), &splashWindow(), &aboutWindow()})
+    explicit Program(WindowManager::Definitions definitions) : windows(platform, definitions)
     {
         platform.clock = kStart;
     }
@@ -179,21 +209,27 @@ class tst_Schedule : public QObject
 private Q_SLOTS:
     void sameFramesAsEveryTick_data();
     void sameFramesAsEveryTick();
+    void waitingTickTakesItsWindowOutOfSight_data();
+    void waitingTickTakesItsWindowOutOfSight();
 };
 
 void tst_Schedule::sameFramesAsEveryTick_data()
 {
     QTest::addColumn<quint32>("seed");
+    QTest::addColumn<int>("variant");
     for (quint32 seed : {1u, 2u, 3u})
-        QTest::addRow("seed %u", seed) << seed;
+        QTest::addRow("seed %u", seed) << seed << 0;
+    for (int variant = 1; variant < int(std::size(kVariants)); ++variant)
+        QTest::addRow("seed 1, %s", kVariants[variant].name) << 1u << variant;
 }
 
 void tst_Schedule::sameFramesAsEveryTick()
 {
     QFETCH(quint32, seed);
+    QFETCH(int, variant);
     const HeldTicks held;
-    Program plain(true);
-    Program scheduled(false);
+    Program plain(rebound(0, everyTick));
+    Program scheduled(rebound(1, kVariants[variant].rebind));
     std::array<Program *, 2> programs{&plain, &scheduled};
     // Side by side, so that a pointer move in one window is a move in the other too (a move to
     // where the pointer already is would send nothing).
@@ -237,6 +273,88 @@ void tst_Schedule::sameFramesAsEveryTick()
     QVERIFY2(compared > 400, qPrintable(QString::number(compared)));
     QVERIFY(plain.windows.find(WindowId::Frmkel)->control(u"Label3").caption()
             != QString()); // the readout ran
+}
+
+namespace {
+
+int g_timesLeft = 0;
+
+// Ticks that take their own window out of sight, once.
+void hideOwnWindowOnce(Form &form, Control *)
+{
+    if (g_timesLeft > 0) {
+        --g_timesLeft;
+        form.environment().Hide(form.id());
+    }
+}
+
+void minimiseOwnWindowOnce(Form &form, Control *)
+{
+    if (g_timesLeft > 0) {
+        --g_timesLeft;
+        form.setWindowStateValue(1);
+    }
+}
+
+} // namespace
+
+// A tick that waited while the window was out of sight runs as the window comes back; if it
+// takes the window out of sight again, the window's timers stay as they are for an unseen
+// window (the ticks that change only its looks wait, none ticks unseen), the window is off the
+// screen, and the waiting ticks run once it is seen again.
+void tst_Schedule::waitingTickTakesItsWindowOutOfSight_data()
+{
+    QTest::addColumn<bool>("minimise");
+    QTest::newRow("hides it") << false;
+    QTest::newRow("minimises it") << true;
+}
+
+void tst_Schedule::waitingTickTakesItsWindowOutOfSight()
+{
+    QFETCH(bool, minimise);
+    std::vector<Binding> bindings(portalWindow().bindings.begin(), portalWindow().bindings.end());
+    bindings.push_back({.control = QLatin1StringView("Timer4"),
+                        .event = Event::Timer,
+                        .handler = minimise ? minimiseOwnWindowOnce : hideOwnWindowOnce,
+                        .onlyWhileSeen = true});
+    WindowDefinition portalDefinition = portalWindow();
+    portalDefinition.bindings = bindings;
+    const HeldTicks held;
+    Program program({&portalDefinition, &splashWindow(), &aboutWindow()});
+    Form &portal = program.windows.Get(WindowId::Frmkel);
+    const auto tickingUnseen = [&portal] {
+        QStringList active;
+        for (Control &control : portal.controls()) {
+            if (control.timer() && control.timer()->isActive()
+                && control.name() != QLatin1StringView("Timer5"))
+                active << QString(control.name());
+        }
+        return active;
+    };
+
+    g_timesLeft = 1;
+    program.windows.Show(WindowId::Frmkel);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!portal.isSeen());
+    QCOMPARE(portal.isVisible(), minimise);
+    QCOMPARE(portal.windowHandle()->isVisible(), minimise); // what the screen has of it
+    QCOMPARE(tickingUnseen(), QStringList());
+
+    // Out of sight the clock does not tick; back in sight its waiting tick runs, and it ticks on.
+    const QString shown = portal.control(u"Label3").caption();
+    program.runUntil(5000);
+    QCOMPARE(portal.control(u"Label3").caption(), shown);
+    if (minimise)
+        portal.setWindowStateValue(0);
+    else
+        program.windows.Show(WindowId::Frmkel);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(portal.isSeen());
+    QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:38:27"));
+    QVERIFY(portal.control(u"Timer1").timer()->isActive());
+    for (qint64 now = 5000; now <= 6100; ++now)
+        program.runUntil(now);
+    QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:38:29"));
 }
 
 QTEST_MAIN(tst_Schedule)
