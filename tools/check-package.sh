@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package as a distribution would (Debian's hardening flags), validates its
+# Builds the Debian package as a distribution would (Debian's hardening flags), installs the
+# build stripped to another prefix and under DESTDIR, builds the package again in another
+# directory with CMake's default prefix and requires the same bytes, validates its
 # desktop entry and AppStream metadata, checks it with lintian --pedantic, installs it with
 # apt-get, reads its manual page and runs --help and --version without a display and in
 # Sinhala and Tamil, then starts the installed program under a real window manager (openbox in
@@ -248,18 +250,60 @@ step "building the package with Debian's hardening flags"
 # preprocessor's flags (_FORTIFY_SOURCE) with the compiler's, since CMake reads no CPPFLAGS.
 # Given on the command line, so that a build directory made before takes them too.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh 2>/dev/null)"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-    -DCMAKE_INSTALL_PREFIX=/usr "-DCMAKE_CXX_FLAGS=$CPPFLAGS $CXXFLAGS" \
-    "-DCMAKE_EXE_LINKER_FLAGS=$LDFLAGS" >/dev/null
-cmake --build "$build" -j"$(nproc)" >"$work/build.log" 2>&1 || {
-    cat "$work/build.log"
-    fail "the build failed"
+# package DIRECTORY CMAKE-OPTION...: builds in DIRECTORY and packs it there.
+package() {
+    local directory=$1
+    shift
+    cmake -S . -B "$directory" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+        "-DCMAKE_CXX_FLAGS=$CPPFLAGS $CXXFLAGS" "-DCMAKE_EXE_LINKER_FLAGS=$LDFLAGS" "$@" >/dev/null
+    cmake --build "$directory" -j"$(nproc)" >"$work/build.log" 2>&1 || {
+        cat "$work/build.log"
+        fail "the build in $directory failed"
+    }
+    rm -f "$directory"/kelora_*.deb
+    (cd "$directory" && cpack -G DEB >"$work/cpack.log" 2>&1) || {
+        cat "$work/cpack.log"
+        fail "cpack in $directory failed"
+    }
 }
-rm -f "$build"/kelora_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
+package "$build" -DCMAKE_INSTALL_PREFIX=/usr
 deb=$(realpath "$build"/kelora_*.deb)
 version=$(dpkg-deb --field "$deb" Version)
 upstream=${version%-*}
+echo "$deb: $(stat -c %s "$deb") bytes"
+
+step "installing, stripped, to another prefix and under DESTDIR"
+# As packagers do it: the stripping steps must find the program where this install puts it.
+cmake --install "$build" --prefix "$work/prefix" --strip >/dev/null \
+    || fail "cmake --install --prefix --strip failed"
+DESTDIR="$work/destdir" cmake --install "$build" --strip >/dev/null \
+    || fail "cmake --install --strip under DESTDIR failed"
+for binary in "$work/prefix/bin/kelora" "$work/destdir/usr/bin/kelora"; do
+    sections=$(readelf -SW "$binary")
+    ! grep -E -q '\] \.(comment|note|symtab) ' <<<"$sections" || fail "$binary is not stripped"
+done
+echo "installed and stripped under $work/prefix and $work/destdir/usr"
+
+step "building it again in another directory, configured with the default prefix"
+# The same commit must give the same package, byte for byte, wherever it is built; and cpack
+# must work in a build that kept CMake's default prefix.
+package "$work/again"
+again=$(realpath "$work"/again/kelora_*.deb)
+if ! cmp "$deb" "$again"; then
+    if command -v diffoscope >/dev/null; then
+        diffoscope --text - "$deb" "$again" | head -n 200 || true
+    else
+        diff <(dpkg-deb --contents "$deb") <(dpkg-deb --contents "$again") || true
+    fi
+    fail "two builds of the same sources gave different packages"
+fi
+# Every file and member carries the newest changelog entry's time, not the build's.
+stamp=$(date -u -d "@$(dpkg-parsechangelog -l debian/changelog -S Timestamp)" '+%Y-%m-%d %H:%M')
+dates=$(TZ=UTC dpkg-deb --contents "$deb" | awk '{print $4, $5}' | sort -u)
+[ "$dates" = "$stamp" ] || fail "the package's files are not dated $stamp: $dates"
+members=$(TZ=UTC ar tv "$deb" | awk '{print $4, $5, $6, $7}' | sort -u | wc -l)
+[ "$members" -eq 1 ] || fail "the package's members carry different dates"
+echo "the two packages are identical ($(stat -c %s "$deb") bytes), every file dated $stamp UTC"
 
 step "validating the desktop entry and the AppStream metadata"
 validate packaging/$app_id.desktop "$build/packaging/$app_id.metainfo.xml"
@@ -301,7 +345,8 @@ grep -q '__stack_chk_fail' <<<"$symbols" || fail "kelora has no stack protector"
 grep -q -- '-D_FORTIFY_SOURCE=2' "$build/CMakeCache.txt" || fail "the build lacks _FORTIFY_SOURCE"
 ! grep -E -q '\] \.(comment|note|symtab|debug_info) ' <<<"$sections" \
     || fail "kelora keeps sections a stripped binary has no use for"
-echo "kelora: PIE, BIND_NOW, RELRO, stack protector, fortified, stripped"
+! grep -a -q -F -e "$PWD" -e "$work" "$binary" || fail "kelora holds a path of the build machine"
+echo "kelora: PIE, BIND_NOW, RELRO, stack protector, fortified, stripped, no build path"
 # lintian as a distribution's reviewer runs it; anything it reports fails, pedantic notes
 # included. An override needs a comment saying why it is right (debian/kelora.lintian-overrides).
 report=$(lintian --pedantic --display-info --show-overrides "$deb" 2>/dev/null) \
@@ -311,11 +356,10 @@ report=$(lintian --pedantic --display-info --show-overrides "$deb" 2>/dev/null) 
 echo "lintian --pedantic: no error, warning, info or pedantic note"
 
 step "installing it with apt-get"
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --reinstall --no-install-recommends \
-    "$deb" </dev/null
+tools/deps.sh --deb "$deb" >"$work/apt.log" 2>&1 || {
+    cat "$work/apt.log"
+    fail "apt-get could not install $deb"
+}
 dpkg-query -W -f='${Package} ${Version} ${Status}\n' kelora
 validate /usr/share/applications/$app_id.desktop /usr/share/metainfo/$app_id.metainfo.xml
 grep -q "<release version=\"$upstream\"" /usr/share/metainfo/$app_id.metainfo.xml \

@@ -11,7 +11,7 @@ doubles in OUT/pictures@2x and the icons in OUT/icons.
 
 JPEG through Pillow (baseline, or progressive where asked); GIF89a, the 8-bit BMP and the ICO
 are written here byte by byte, so that their layout is exactly the one the program relies on.
-The doubles and the icons are PNGs, compressed as far as Pillow can. Nothing in the output
+The doubles and the icons are PNGs, deflated by zopfli. Nothing in the output
 depends on the time or the machine's name: the same input gives the same bytes.
 """
 
@@ -19,9 +19,12 @@ import io
 import os
 import re
 import struct
+import subprocess
 import sys
+import tempfile
+import zlib
 
-from PIL import Image
+from PIL import Image, ImageChops
 
 GIF_KEY_COLOUR = (0xC0, 0xC0, 0xC0)  # palette colour of the transparent entry, never shown
 
@@ -220,16 +223,64 @@ def write_jpeg(path, image, quality, progressive):
 
 # ---- PNG -----------------------------------------------------------------------------------
 
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+PNG_COLOUR_TYPES = {"RGB": 2, "RGBA": 6}
+
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def scanlines(image, kind):
+    """The image's rows behind PNG filter `kind`: 0 none, 1 sub (left), 2 up (above)."""
+    width, height = image.size
+    if kind == 0:
+        source = image
+    else:
+        # Each byte minus the same byte of the pixel to the left or above, modulo 256: the
+        # filter, computed by Pillow rather than byte by byte here.
+        shifted = Image.new(image.mode, image.size)
+        if kind == 1:
+            shifted.paste(image.crop((0, 0, width - 1, height)), (1, 0))
+        else:
+            shifted.paste(image.crop((0, 0, width, height - 1)), (0, 1))
+        source = ImageChops.subtract_modulo(image, shifted)
+    data = source.tobytes()
+    stride = len(data) // height
+    tag = bytes([kind])
+    return b"".join(tag + data[y * stride:(y + 1) * stride] for y in range(height))
+
+
+def zopfli(data):
+    """data in zlib's format, as small as zopfli makes it; more passes where they are cheap."""
+    with tempfile.NamedTemporaryFile() as f:
+        f.write(data)
+        f.flush()
+        passes = 15 if len(data) < 1_000_000 else 1
+        return subprocess.run(["zopfli", "--zlib", f"--i{passes}", "-c", f.name],
+                              check=True, stdout=subprocess.PIPE).stdout
+
+
 def write_png(path, image, mode, size):
-    """A lossless PNG of exactly the given mode and size, without metadata."""
+    """A lossless PNG of exactly the given mode and size, without metadata.
+
+    All rows take the one filter that suits the picture best (none for the flat lettering,
+    sub or up for the gradients and scenes, judged by zlib), and zopfli deflates it: about a
+    tenth smaller than Pillow's own encoder, with the same pixels and colour type."""
     if image.size != size:
         fail(f"{path}: painted at {image.size}, expected {size}")
     if image.mode != mode:
         image = image.convert(mode)
-    buffer = io.BytesIO()
-    image.save(buffer, "PNG", optimize=True)
+    candidates = [scanlines(image, kind) for kind in (0, 1, 2)]
+    best = min(candidates, key=lambda data: len(zlib.compress(data, 9)))
+    header = struct.pack(">IIBBBBB", *size, 8, PNG_COLOUR_TYPES[mode], 0, 0, 0)
+    png = (PNG_SIGNATURE + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", zopfli(best))
+           + png_chunk(b"IEND", b""))
     with open(path, "wb") as f:
-        f.write(buffer.getvalue())
+        f.write(png)
+    with Image.open(path) as check:
+        if check.mode != mode or check.tobytes() != image.tobytes():
+            fail(f"{path}: the PNG does not decode to the painted picture")
 
 
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
