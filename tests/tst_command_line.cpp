@@ -17,7 +17,8 @@ struct Run
 
 QStringList lines(const QByteArray &text)
 {
-    QStringList result = QString::fromUtf8(text).split(u'\n');
+    // Windows programs end their lines with CR LF.
+    QStringList result = QString::fromUtf8(text).remove(u'\r').split(u'\n');
     if (!result.isEmpty() && result.last().isEmpty())
         result.removeLast();
     return result;
@@ -163,6 +164,9 @@ void tst_CommandLine::refusals()
 // abort, no core file, none of the toolkit's advice to reinstall it.
 void tst_CommandLine::noDisplay_data()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a Windows program always has its desktop; a display to reach is X11's and Wayland's");
+#endif
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("line");
 
