@@ -89,12 +89,16 @@ void tst_CommandLine::answers_data()
     QTest::newRow("Sinhala help") << QStringList{"--help"} << QStringList{"LANG=si_LK.UTF-8"}
                                   << "භාවිතය: kelora [--help | --version]"
                                   << "  -h, --help     මෙම උදව් පෙන්වා නවතින්න";
+#ifndef Q_OS_WIN
+    // LANGUAGE and LC_ALL are how Linux chooses; Windows has its display language (which Wine
+    // takes from LANG).
     QTest::newRow("Tamil help, LANGUAGE first")
         << QStringList{"--help"} << QStringList{"LANG=si_LK.UTF-8", "LANGUAGE=ta"}
         << "பயன்பாடு: kelora [--help | --version]"
         << "விருப்பங்கள்:";
     QTest::newRow("Tamil version") << QStringList{"--version"} << QStringList{"LC_ALL=ta_LK.UTF-8"}
                                    << version << "கட்டற்ற மென்பொருள்";
+#endif
 }
 
 void tst_CommandLine::answers()
