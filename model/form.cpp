@@ -316,7 +316,11 @@ void Form::seenChanged()
 void Form::releasePixels()
 {
     if (QBackingStore *store = backingStore())
+#ifdef Q_OS_WIN
+        store->resize(QSize(1, 1)); // Windows' store is a bitmap, which cannot be of no size
+#else
         store->resize(QSize());
+#endif
 #ifdef __GLIBC__
     // Once a block of that size has been freed, the C library keeps the next one it frees for
     // reuse; a window may stay out of sight for hours, so the memory goes back to the system.
