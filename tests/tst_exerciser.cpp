@@ -30,11 +30,13 @@
 #include <deque>
 #include <malloc.h>
 #include <memory>
-#ifdef Q_OS_WIN
-#include <psapi.h>
-#include <windows.h>
-#endif
 #include <optional>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <psapi.h> // after windows.h, whose types it uses
+#endif
 
 using namespace kelora;
 
