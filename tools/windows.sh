@@ -75,7 +75,8 @@ stage "running the test suites under Wine"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
 # What is made of the build, where the build knows how.
-if cmake --build "$build" --target help | grep -q '^\.\.\. installer$'; then
+targets=$(cmake --build "$build" --target help)
+if grep -q '^\.\.\. installer$' <<<"$targets"; then
     stage "making the installer and the portable zip"
     cmake --build "$build" --target installer
 fi
