@@ -35,7 +35,8 @@ QString versionText()
 
 void print(std::FILE *stream, const QString &text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    // UTF-8 everywhere: a Linux locale's own encoding, and what a Windows console is set to.
+    std::fputs(text.toUtf8().constData(), stream);
     std::fflush(stream);
 }
 

@@ -6,6 +6,7 @@
 #include "app/translation.h"
 #include "app/window_manager.h"
 #include "app/window_system_guard.h"
+#include "app/windows_native.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     // Every option ends the program after its answer, so a command line is answered without
     // the window system: --help and --version work where there is no display.
     if (argc > 1) {
+        kelora::useParentConsole();
         QCoreApplication core(argc, argv);
         QCoreApplication::installTranslator(&translation);
         return kelora::answerCommandLine(QCoreApplication::arguments());
@@ -33,6 +35,8 @@ int main(int argc, char *argv[])
     guard.reset();
     settings.reset();
     QApplication::installTranslator(&translation);
+    kelora::addWindowsFaceSubstitutes();
+    kelora::keepTaskbarBehaviour(app);
 
     const std::jthread fontList = kelora::startProgram();
     kelora::QtPlatform platform;

@@ -37,10 +37,17 @@ void reportMissingSinhalaFont()
 {
     if (g_previous)
         return; // said already
+#ifdef Q_OS_WIN
+    const QString line = QCoreApplication::translate(
+        "Start",
+        "kelora: no installed font can draw Sinhala, so the buttons' captions cannot be "
+        "read; add the Sinhala Supplemental Fonts in Settings, Apps, Optional features");
+#else
     const QString line = QCoreApplication::translate(
         "Start",
         "kelora: no installed font can draw Sinhala, so the buttons' captions cannot be "
         "read; install the package fonts-noto-core");
+#endif
     std::fputs((line + u'\n').toUtf8().constData(), stderr);
     std::fflush(stderr);
     g_previous = qInstallMessageHandler(withoutShapingWarnings);

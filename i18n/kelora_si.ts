@@ -298,5 +298,9 @@
         <source>kelora: no installed font can draw Sinhala, so the buttons&apos; captions cannot be read; install the package fonts-noto-core</source>
         <translation>kelora: සිංහල පෙන්විය හැකි අකුරු මුහුණතක් ස්ථාපනය කර නැති බැවින් බොත්තම්වල සටහන් කියවිය නොහැක; fonts-noto-core පැකේජය ස්ථාපනය කරන්න</translation>
     </message>
+    <message>
+        <source>kelora: no installed font can draw Sinhala, so the buttons&apos; captions cannot be read; add the Sinhala Supplemental Fonts in Settings, Apps, Optional features</source>
+        <translation>kelora: සිංහල අකුරු ඇඳිය හැකි අකුරු වර්ගයක් ස්ථාපනය කර නැති බැවින් බොත්තම්වල සිංහල සිරස්තල කියවිය නොහැක; Settings, Apps, Optional features හි Sinhala Supplemental Fonts එක් කරන්න</translation>
+    </message>
 </context>
 </TS>

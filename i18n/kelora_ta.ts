@@ -298,5 +298,9 @@
         <source>kelora: no installed font can draw Sinhala, so the buttons&apos; captions cannot be read; install the package fonts-noto-core</source>
         <translation>kelora: சிங்களத்தைக் காட்டக்கூடிய எழுத்துரு எதுவும் நிறுவப்படாததால் பொத்தான்களின் குறிப்புகளைப் படிக்க முடியாது; fonts-noto-core தொகுப்பை நிறுவவும்</translation>
     </message>
+    <message>
+        <source>kelora: no installed font can draw Sinhala, so the buttons&apos; captions cannot be read; add the Sinhala Supplemental Fonts in Settings, Apps, Optional features</source>
+        <translation>kelora: சிங்களம் எழுதக்கூடிய எழுத்துரு எதுவும் நிறுவப்படாததால் பொத்தான்களின் சிங்களத் தலைப்புகளைப் படிக்க முடியாது; Settings, Apps, Optional features இல் Sinhala Supplemental Fonts ஐச் சேர்க்கவும்</translation>
+    </message>
 </context>
 </TS>

@@ -2,10 +2,22 @@
 // Shared test fixtures.
 #include "testsupport.h"
 
+#include <QLocale>
 #include <QTest>
 #include <QTimer>
 
 namespace kelora {
+
+#ifdef Q_OS_WIN
+// CTest runs the suites in the C locale (LC_ALL=C.UTF-8), which Windows, whose locale is the
+// system's, does not have: under it the suites take C as their default locale.
+static void cLocaleAsAsked()
+{
+    if (qEnvironmentVariable("LC_ALL").startsWith(u'C'))
+        QLocale::setDefault(QLocale::c());
+}
+Q_CONSTRUCTOR_FUNCTION(cLocaleAsAsked)
+#endif
 
 bool TestPlatform::startProgram(const QString &commandLine, int showMode, QString *error)
 {

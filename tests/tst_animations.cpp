@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLocale>
 #include <QTest>
 #include <QTimer>
@@ -18,20 +19,33 @@ using namespace kelora;
 
 namespace {
 
+// The zone as the C library reads TZ: Windows' own reads only the POSIX form, with names of
+// three letters, and applies the United States' summer-time rule to any zone with one.
+QByteArray cLibraryZone(const QByteArray &zone)
+{
+#ifdef Q_OS_WIN
+    static const QHash<QByteArray, QByteArray> posix{{"Asia/Colombo", "IST-5:30"},
+                                                     {"America/New_York", "EST5EDT"}};
+    return posix.value(zone, zone);
+#else
+    return zone;
+#endif
+}
+
 // The user's locale and time zone for the life of a test, as a desktop session sets them.
 class LocaleAndZone
 {
 public:
     LocaleAndZone(const QString &locale, const QByteArray &zone)
-        : m_zone(qgetenv("TZ")), m_hadZone(qEnvironmentVariableIsSet("TZ"))
+        : m_locale(QLocale()), m_zone(qgetenv("TZ")), m_hadZone(qEnvironmentVariableIsSet("TZ"))
     {
         QLocale::setDefault(QLocale(locale));
-        qputenv("TZ", zone);
+        qputenv("TZ", cLibraryZone(zone));
         tzset();
     }
     ~LocaleAndZone()
     {
-        QLocale::setDefault(QLocale::system());
+        QLocale::setDefault(m_locale);
         if (m_hadZone)
             qputenv("TZ", m_zone);
         else
@@ -40,6 +54,7 @@ public:
     }
 
 private:
+    QLocale m_locale; // the default before, given back
     QByteArray m_zone;
     bool m_hadZone;
 };

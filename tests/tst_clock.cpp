@@ -21,10 +21,14 @@ private Q_SLOTS:
 
 namespace {
 
-// Makes `zone` (a POSIX TZ value, which needs no zone files) the process's local zone.
+// Makes `zone` (a POSIX TZ value, which needs no zone files; none for the system's zone) the
+// process's local zone.
 void setZone(const QByteArray &zone)
 {
-    qputenv("TZ", zone);
+    if (zone.isEmpty())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", zone);
     tzset();
 }
 
@@ -47,8 +51,14 @@ void tst_Clock::readsTheSystemsLocalTime()
 {
     // One clock across all the zones, as the zone changes under a running program.
     const QtPlatform platform;
+#ifdef Q_OS_WIN
+    // Windows' clock (GetLocalTime, which Qt reads) keeps to the system's zone whatever TZ says,
+    // so the C library's zone must be the system's too.
+    const QList<QByteArray> zones{""};
+#else
     const QList<QByteArray> zones{"IST-5:30", "UTC0", "HST10", "NPT-5:45", "EST5EDT,M3.2.0,M11.1.0",
                                   "IST-5:30"};
+#endif
     for (const QByteArray &zone : zones) {
         setZone(zone);
         waitForNextSecond();

@@ -17,7 +17,8 @@ struct Run
 
 QStringList lines(const QByteArray &text)
 {
-    QStringList result = QString::fromUtf8(text).split(u'\n');
+    // Windows programs end their lines with CR LF.
+    QStringList result = QString::fromUtf8(text).remove(u'\r').split(u'\n');
     if (!result.isEmpty() && result.last().isEmpty())
         result.removeLast();
     return result;
@@ -88,12 +89,16 @@ void tst_CommandLine::answers_data()
     QTest::newRow("Sinhala help") << QStringList{"--help"} << QStringList{"LANG=si_LK.UTF-8"}
                                   << "භාවිතය: kelora [--help | --version]"
                                   << "  -h, --help     මෙම උදව් පෙන්වා පිටවෙයි";
+#ifndef Q_OS_WIN
+    // LANGUAGE and LC_ALL are how Linux chooses; Windows has its display language (which Wine
+    // takes from LANG).
     QTest::newRow("Tamil help, LANGUAGE first")
         << QStringList{"--help"} << QStringList{"LANG=si_LK.UTF-8", "LANGUAGE=ta"}
         << "பயன்பாடு: kelora [--help | --version]"
         << "விருப்பங்கள்:";
     QTest::newRow("Tamil version") << QStringList{"--version"} << QStringList{"LC_ALL=ta_LK.UTF-8"}
                                    << version << "கட்டற்ற மென்பொருள்";
+#endif
 }
 
 void tst_CommandLine::answers()
@@ -183,6 +188,9 @@ void tst_CommandLine::refusals()
 // abort, no core file, none of the toolkit's advice to reinstall it.
 void tst_CommandLine::noDisplay_data()
 {
+#ifdef Q_OS_WIN
+    QSKIP("a Windows program always has its desktop; a display to reach is X11's and Wayland's");
+#endif
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QString>("line");
 

@@ -32,6 +32,12 @@
 #include <memory>
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+
+#include <psapi.h> // after windows.h, whose types it uses
+#endif
+
 using namespace kelora;
 
 namespace {
@@ -59,6 +65,25 @@ struct Memory
     qint64 heap = 0;
 };
 
+#ifdef Q_OS_WIN
+Memory memory()
+{
+    Memory m;
+    PROCESS_MEMORY_COUNTERS counters{};
+    if (GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters)) {
+        m.resident = qint64(counters.WorkingSetSize / 1024);
+        m.peak = qint64(counters.PeakWorkingSetSize / 1024);
+    }
+    _HEAPINFO entry{};
+    qint64 used = 0;
+    while (_heapwalk(&entry) == _HEAPOK) {
+        if (entry._useflag == _USEDENTRY)
+            used += qint64(entry._size);
+    }
+    m.heap = used / 1024;
+    return m;
+}
+#else
 Memory memory()
 {
     Memory m;
@@ -76,6 +101,7 @@ Memory memory()
     }
     return m;
 }
+#endif
 
 enum class Kind {
     Tick,

@@ -22,3 +22,16 @@ ctest --preset sanitize -j"$jobs"
 # The installable program: desktop entry and metainfo validated, the .deb built, installed
 # and started under a real window manager.
 tools/check-package.sh
+
+# The Windows build: cross-built with MinGW-w64, its suites run under Wine, the installer made
+# and checked against the Linux build's window. CI uses the Qt for MinGW kept beside the
+# repository, when there is one; elsewhere tools/windows.sh builds it once.
+shared_qt=../shared/windows/qt6.4.2-mingw-w64-x86_64.tar.xz
+if [ -z "${KELORA_QT_MINGW:-}" ] && [ "${CI:-}" = true ] && [ -f "$shared_qt" ]; then
+    export KELORA_QT_MINGW=$PWD/$shared_qt
+fi
+if [ -n "${KELORA_QT_MINGW:-}" ] || [ "${CI:-}" = true ]; then
+    tools/windows.sh "$PWD/build-test/kelora"
+else
+    echo "test.sh: the Windows stage is skipped; run it with KELORA_QT_MINGW=<Qt for MinGW, folder or tarball> tools/test.sh, or tools/windows.sh alone"
+fi

@@ -1,0 +1,63 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows program: a GUI-subsystem executable (no console window of its own) with the icon
+# and the version resource embedded, and, in a cross build, its programs run under Wine.
+
+set_target_properties(kelora PROPERTIES WIN32_EXECUTABLE ON)
+
+# Every icon size of the theme, in one .ico, for the executable, the Start menu and the task bar.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB kelora_icon_pictures ${PROJECT_SOURCE_DIR}/packaging/icons/*.png)
+set(KELORA_ICO ${CMAKE_BINARY_DIR}/kelora.ico)
+add_custom_command(OUTPUT ${KELORA_ICO}
+    COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/make_ico.py ${KELORA_ICO}
+            ${kelora_icon_pictures}
+    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/make_ico.py ${kelora_icon_pictures}
+    VERBATIM)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/kelora.rc.in ${CMAKE_BINARY_DIR}/kelora.rc @ONLY)
+target_sources(kelora PRIVATE ${CMAKE_BINARY_DIR}/kelora.rc)
+set_source_files_properties(${CMAKE_BINARY_DIR}/kelora.rc PROPERTIES OBJECT_DEPENDS ${KELORA_ICO})
+
+if(NOT CMAKE_CROSSCOMPILING)
+    return()
+endif()
+
+# Tests and other programs of the build run under Wine, through a wrapper that gives them the
+# build's own Wine prefix, the DLLs of Qt and of the MinGW runtime, and a folder of fonts.
+find_program(KELORA_WINE wine REQUIRED)
+set(KELORA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
+set(dll_folders)
+foreach(dll IN ITEMS libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    get_filename_component(folder ${path} DIRECTORY)
+    get_filename_component(folder ${folder} REALPATH)
+    list(APPEND dll_folders ${folder})
+endforeach()
+get_target_property(qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
+get_filename_component(qt_bin ${qt_core} DIRECTORY)
+set(KELORA_WINEPATH)
+foreach(folder IN LISTS qt_bin dll_folders)
+    string(REPLACE "/" "\\" folder "Z:${folder}")
+    list(APPEND KELORA_WINEPATH ${folder})
+endforeach()
+list(REMOVE_DUPLICATES KELORA_WINEPATH)
+# On the offscreen platform the toolkit reads the fonts of one folder: the faces the program and
+# its tests draw with, as Debian installs them.
+set(KELORA_FONT_DIR ${CMAKE_BINARY_DIR}/fonts)
+file(MAKE_DIRECTORY ${KELORA_FONT_DIR})
+file(GLOB kelora_fonts
+    /usr/share/fonts/truetype/liberation/*.ttf
+    /usr/share/fonts/truetype/noto/NotoSansSinhala-*.ttf
+    /usr/share/fonts/truetype/noto/NotoSansTamil-*.ttf
+    /usr/share/fonts/truetype/noto/NotoSans-Regular.ttf
+    /usr/share/fonts/truetype/noto/NotoSans-Bold.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+foreach(font IN LISTS kelora_fonts)
+    get_filename_component(name ${font} NAME)
+    file(CREATE_LINK ${font} ${KELORA_FONT_DIR}/${name} SYMBOLIC)
+endforeach()
+configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh @ONLY
+    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                     WORLD_EXECUTE)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_BINARY_DIR}/wine-run.sh)

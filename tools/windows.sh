@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds Kelora for 64-bit Windows on Debian 12 with MinGW-w64, runs its test suites under Wine,
+# and, where the build has them, makes the installer and checks it as a user would.
+#
+#   tools/windows.sh [LINUX_KELORA]
+#
+# The Qt for MinGW comes from KELORA_QT_MINGW: a folder holding lib/cmake/Qt6, or a tarball of
+# one, unpacked once into the cache. Without it, the same Qt is built once from Debian's own
+# qt6-base source into the cache (tools/build-qt-mingw.sh, about an hour on two cores).
+# KELORA_WINDOWS_BUILD names the build folder (build-windows).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${KELORA_WINDOWS_BUILD:-build-windows}
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/kelora
+qt_name=qt6.4.2-mingw-w64-x86_64
+
+fail() { echo "windows.sh: $*" >&2; exit 1; }
+stage() { echo "windows.sh: $1 ($(date -u +%H:%M:%S))"; }
+
+tools/deps.sh build fonts windows
+
+usable_qt() {
+    [ -f "$1/lib/cmake/Qt6/Qt6Config.cmake" ] && [ -f "$1/bin/Qt6Core.dll" ] \
+        && [ -f "$1/plugins/platforms/qwindows.dll" ] && [ -f "$1/plugins/platforms/qoffscreen.dll" ]
+}
+
+# A tarball is unpacked once per tarball (name, size and time), next to the others.
+unpacked_qt() {
+    local tarball=$1 key dir
+    key=$(stat -c '%n %s %Y' "$(realpath "$tarball")" | sha256sum | cut -c1-12)
+    dir=$cache/qt-$key
+    if [ ! -f "$dir/.unpacked" ]; then
+        rm -rf "$dir" && mkdir -p "$dir"
+        tar -xf "$tarball" -C "$dir" 2>/dev/null \
+            || fail "KELORA_QT_MINGW=$tarball could not be unpacked; name a Qt for MinGW (folder or tarball)"
+        touch "$dir/.unpacked"
+    fi
+    # The tarball holds one folder, or the Qt itself.
+    if usable_qt "$dir"; then echo "$dir"; else echo "$dir"/*/; fi
+}
+
+if [ -n "${KELORA_QT_MINGW:-}" ]; then
+    if [ -f "$KELORA_QT_MINGW" ]; then
+        qt=$(unpacked_qt "$KELORA_QT_MINGW")
+    else
+        qt=$KELORA_QT_MINGW
+    fi
+    qt=${qt%/}
+    usable_qt "$qt" \
+        || fail "KELORA_QT_MINGW=$KELORA_QT_MINGW is no Qt 6 for MinGW-w64 (lib/cmake/Qt6, bin/Qt6Core.dll and the windows and offscreen platforms are needed)"
+else
+    qt=$cache/$qt_name
+    if ! usable_qt "$qt"; then
+        stage "no Qt for MinGW in $qt and no KELORA_QT_MINGW: building it (about an hour)"
+        tools/build-qt-mingw.sh "$qt" "$cache/qt-build" \
+            || fail "building Qt for MinGW failed (log above); or set KELORA_QT_MINGW to a Qt for MinGW"
+        usable_qt "$qt" || fail "the Qt built in $qt is incomplete; set KELORA_QT_MINGW to a Qt for MinGW"
+    fi
+fi
+
+stage "configuring $build against $qt"
+mkdir -p "$build"
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
+    -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >"$build/configure.log" 2>&1 \
+    || { tail -n 20 "$build/configure.log" >&2
+         fail "configuring against the Qt in $qt failed; set KELORA_QT_MINGW to a working Qt for MinGW"; }
+
+stage "building"
+cmake --build "$build" -j"$(nproc)"
+
+stage "running the test suites under Wine"
+"$build/wine-run.sh" wineboot --init
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+
+# What is made of the build, where the build knows how.
+targets=$(cmake --build "$build" --target help)
+if grep -q '^\.\.\. installer$' <<<"$targets"; then
+    stage "making the installer and the portable zip"
+    cmake --build "$build" --target installer
+fi
+if [ -x tools/windows-check.sh ]; then
+    stage "checking the installer under Wine"
+    tools/windows-check.sh "$build" "$@"
+fi
+stage "done"
