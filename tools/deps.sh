@@ -14,7 +14,7 @@ set -euo pipefail
 declare -A groups=(
     [build]="cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev"
     [fonts]="fonts-noto-core fonts-liberation"
-    [test]="xvfb xauth python3 openbox"
+    [test]="xvfb xauth python3 openbox libxcb1-dev"
     [wayland]="weston qt6-wayland dbus at-spi2-core python3-pyatspi"
     [package]="dpkg-dev file desktop-file-utils appstream lintian man-db xvfb xauth openbox
                x11-utils xdotool imagemagick python3 dbus at-spi2-core python3-pyatspi diffoscope-minimal"
