@@ -53,19 +53,25 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "GPL-3.0-or-later"
 !include "${FILES}"
 
 ; Waits until no Kelora runs from folder $0: Windows refuses to open a running program's file
-; for writing. Silent, or when the user gives up, it ends the setup with status 2 before
-; anything was changed.
+; for writing. A program that was just closed gets five seconds to end; then, silent or when the
+; user gives up, the setup ends with status 2 before anything was changed.
 !macro KeloraWaitNotRunning prefix
 Function ${prefix}WaitNotRunning
+    StrCpy $R0 0
     ${Do}
         ${IfNot} ${FileExists} "$0\kelora.exe"
             Return
         ${EndIf}
         ClearErrors
-        FileOpen $1 "$0\kelora.exe" a
+        FileOpen $R1 "$0\kelora.exe" a
         ${IfNot} ${Errors}
-            FileClose $1
+            FileClose $R1
             Return
+        ${EndIf}
+        IntOp $R0 $R0 + 1
+        ${If} $R0 < 10
+            Sleep 500
+            ${Continue}
         ${EndIf}
         MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
             "Kelora is running. Close it (the cross at the top right of its window), then press Retry." \
