@@ -19,10 +19,12 @@ readonly caption="KELORA 1.00"
 readonly uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 readonly sinhala_folder='C:\Users\Public\කෙලෝරා-Kelora'
 readonly default_folder='C:\Program Files\Kelora'
-# Pixels that differ by more than 10 % may cover at most this share of the portal window: the
-# clock (Windows' own date and time format) and the credit line's lettering differ, the pictures
-# must not.
+# Pixels that differ by more than 10 % from the Linux build's may cover at most this share of the
+# portal window, and of the window outside the date and time ovals and the credit line's row:
+# Windows writes the date and time in its own format and draws the ovals' edges a little
+# differently, and the credit line may be a tick apart; the pictures must be the same.
 readonly max_differing_percent=2
+readonly max_differing_percent_elsewhere=0.05
 
 step() { printf '\n== %s\n' "$*"; }
 fail() {
@@ -33,6 +35,7 @@ fail() {
 # C:\x\y -> the prefix's own file for it; Windows names are case-blind ("Users" is users/).
 unix_path() {
     local dir=$WINEPREFIX/drive_c part match parts
+    # shellcheck disable=SC2141 # the separator is the backslash
     IFS='\' read -r -a parts <<<"${1#C:\\}"
     for part in "${parts[@]}"; do
         match=$(find "$dir" -mindepth 1 -maxdepth 1 -iname "$part" -print -quit 2>/dev/null || true)
@@ -138,6 +141,15 @@ close_program() {
     echo "the close image ended it with status 0"
 }
 
+# The share, in per cent, of the portal window's pixels that differ by more than 10 % between two
+# pictures of it; the differing pixels are marked in the third.
+differing_percent() {
+    local count
+    count=$(compare -metric AE -fuzz 10% "$1" "$2" "$3" 2>&1 >/dev/null || true)
+    [[ $count =~ ^[0-9]+$ ]] || fail "the two windows' pixels cannot be compared: $count"
+    awk -v n="$count" 'BEGIN { printf "%.3f", 100 * n / (986 * 685) }'
+}
+
 # The portal window's pixels, the pointer away from every button so that no caption shows.
 shoot() {
     xdotool mousemove 0 0
@@ -191,7 +203,7 @@ session() {
     [ ! -e "$(unix_path "$default_folder")" ] || fail "the installation in $default_folder is left"
     expect_installed "$sinhala_folder"
 
-    local differing=""
+    local differing="" elsewhere=""
     if [ -n "$linux" ]; then
         step "the Linux build's portal window"
         start_program env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$linux"
@@ -203,13 +215,24 @@ session() {
     start_program wine "$sinhala_folder\\kelora.exe"
     shoot "$work/windows.png"
     if [ -n "$linux" ]; then
-        local count
-        count=$(compare -metric AE -fuzz 10% "$work/linux.png" "$work/windows.png" "$work/difference.png" 2>&1 >/dev/null || true)
-        [[ $count =~ ^[0-9]+$ ]] || fail "the two windows' pixels cannot be compared: $count"
-        differing=$(awk -v n="$count" 'BEGIN { printf "%.2f", 100 * n / (986 * 685) }')
-        echo "$count pixels ($differing %) differ by more than 10 % from the Linux build's"
+        differing=$(differing_percent "$work/linux.png" "$work/windows.png" "$work/difference.png")
+        echo "$differing % of the pixels differ by more than 10 % from the Linux build's"
+        # The ovals (Shape2: 3600 and 9240, 1080 twips; 2295 x 735) and the credit line's row
+        # (Label1: 9840 twips down, 255 high), blacked out in both.
+        local masks=(-fill black)
+        for left in 3600 9240; do
+            masks+=(-draw "rectangle $((left / 15)),$((1080 / 15)) $(((left + 2295) / 15)),$(((1080 + 735) / 15))")
+        done
+        masks+=(-draw "rectangle 0,$((9840 / 15)) 985,$(((9840 + 255) / 15))")
+        convert "$work/linux.png" "${masks[@]}" "$work/linux-masked.png"
+        convert "$work/windows.png" "${masks[@]}" "$work/windows-masked.png"
+        elsewhere=$(differing_percent "$work/linux-masked.png" "$work/windows-masked.png" \
+            "$work/difference-elsewhere.png")
+        echo "$elsewhere % outside the date and time ovals and the credit line's row"
         awk -v p="$differing" -v max="$max_differing_percent" 'BEGIN { exit !(p <= max) }' \
             || fail "$differing % of the portal window's pixels differ from the Linux build's (at most $max_differing_percent %); see $work/difference.png"
+        awk -v p="$elsewhere" -v max="$max_differing_percent_elsewhere" 'BEGIN { exit !(p <= max) }' \
+            || fail "$elsewhere % of the pixels outside the clock and the credit line differ from the Linux build's (at most $max_differing_percent_elsewhere %); see $work/difference-elsewhere.png"
     fi
 
     step "a press on the Lakbima button"
@@ -258,7 +281,8 @@ session() {
     awk -v s="$setup_bytes" -v i="$installed_bytes" 'BEGIN {
         printf "installer size:  %.1f MB (%d bytes; target at most 12 MB)\n", s / 1048576, s
         printf "installed size:  %.1f MB (%d bytes, with the uninstaller; target at most 35 MB)\n", i / 1048576, i }'
-    [ -z "$differing" ] || echo "portal pixels differing from the Linux build's: $differing %"
+    [ -z "$differing" ] \
+        || echo "portal pixels differing from the Linux build's: $differing % ($elsewhere % outside the clock and the credit line)"
     echo "DLLs beside kelora.exe:"
     (cd "$stage" && find . -name '*.dll' -printf '    %P  %s bytes\n' | sort)
 }
