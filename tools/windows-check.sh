@@ -179,9 +179,19 @@ session() {
 
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
     setup_exe=$build/kelora-$version-setup.exe
+    zip=$build/kelora-$version-portable.zip
     stage=$build/packaging/windows/stage/kelora-$version
-    [ -f "$setup_exe" ] && [ -d "$stage" ] \
+    [ -f "$setup_exe" ] && [ -f "$zip" ] && [ -d "$stage" ] \
         || fail "no $setup_exe: build it with cmake --build $build --target installer"
+
+    step "the portable zip"
+    diff <( (cd "$stage" && find . -type f) | sed "s,^\./,kelora-$version/," | sort) \
+        <(python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' \
+            "$zip" | sort) \
+        || fail "$zip does not hold exactly the installed files"
+    python3 -c 'import sys, zipfile; sys.exit(zipfile.ZipFile(sys.argv[1]).testzip())' "$zip" \
+        || fail "$zip is damaged"
+    echo "$zip holds the installed files"
 
     step "a fresh 64-bit Wine prefix"
     wine wineboot --init >/dev/null 2>&1 || true
@@ -292,6 +302,9 @@ if [ "${1:-}" = --session ]; then
     exit
 fi
 [ $# -ge 1 ] && [ $# -le 2 ] || fail "usage: tools/windows-check.sh BUILD_DIR [LINUX_KELORA]"
+for program in wine wineserver xvfb-run xdotool import convert compare iconv python3; do
+    command -v "$program" >/dev/null || fail "no $program here: tools/deps.sh windows installs it"
+done
 build=$(realpath "$1")
 linux=""
 if [ $# = 2 ]; then

@@ -8,6 +8,8 @@
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; A dictionary that holds the whole folder (about 30 MB) packs the DLLs against one another.
+SetCompressorDictSize 32
 ManifestDPIAware true
 RequestExecutionLevel admin
 

@@ -2,8 +2,8 @@
 # Packs the Windows install folder: stages it with a stripped `cmake --install`, lists its files
 # for the installer and the uninstaller, runs makensis and zips the same folder, then prints the
 # sizes and the DLLs. Run by the `installer` target, which passes build_dir, work, output_dir,
-# makensis, script, icon, version, release_date, publisher, description and pictures_dir (the
-# embedded pictures, whose weight is printed with the rest).
+# makensis, zip_program, script, icon, version, release_date, publisher, description and
+# pictures_dir (the embedded pictures, whose weight is printed with the rest).
 cmake_minimum_required(VERSION 3.25)
 if(NOT makensis)
     message(FATAL_ERROR "makensis was not found: install Debian's nsis (tools/deps.sh windows)")
@@ -15,7 +15,26 @@ set(setup ${output_dir}/${name}-setup.exe)
 set(zip ${output_dir}/${name}-portable.zip)
 file(REMOVE_RECURSE ${work}/stage)
 file(REMOVE ${setup} ${zip})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${build_dir} --prefix ${stage} --strip
+
+# Stripping writes a time stamp into every program and DLL; the release's date, as
+# SOURCE_DATE_EPOCH, makes it the same at every build (days from 1970-01-01, Hinnant's method).
+if(NOT release_date MATCHES "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$")
+    message(FATAL_ERROR "not a release date: ${release_date}")
+endif()
+math(EXPR year "${CMAKE_MATCH_1}")
+math(EXPR month "${CMAKE_MATCH_2}")
+math(EXPR day "${CMAKE_MATCH_3}")
+if(month LESS_EQUAL 2)
+    math(EXPR year "${year} - 1")
+endif()
+math(EXPR era "${year} / 400")
+math(EXPR year_of_era "${year} - ${era} * 400")
+math(EXPR shifted_month "(${month} + 9) % 12")
+math(EXPR day_of_year "(153 * ${shifted_month} + 2) / 5 + ${day} - 1")
+math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+math(EXPR epoch "(${era} * 146097 + ${day_of_era} - 719468) * 86400")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${epoch}
+                        ${CMAKE_COMMAND} --install ${build_dir} --prefix ${stage} --strip
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE ${stage} ${stage}/*)
@@ -77,10 +96,18 @@ execute_process(
             -DICON=${icon} -DOUTFILE=${setup} ${script}
     COMMAND_ERROR_IS_FATAL ANY)
 
-# The portable zip: the same folder, its files in sorted order with the release's date.
+# The portable zip: the same folder, its files in sorted order, dated the release's day and with
+# no other time or owner (zip -X), so that the same sources give the same zip.
+if(NOT zip_program)
+    message(FATAL_ERROR "zip was not found: install Debian's zip (tools/deps.sh windows)")
+endif()
 list(TRANSFORM files PREPEND ${name}/ OUTPUT_VARIABLE zip_files)
-execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip
-                        "--mtime=${release_date} 00:00:00 UTC" -- ${zip_files}
+string(REPLACE ";" "\n" zip_list "${zip_files}")
+file(WRITE ${work}/zip.list "${zip_list}\n")
+execute_process(COMMAND touch -d @${epoch} ${zip_files} WORKING_DIRECTORY ${work}/stage
+                COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${zip_program} -q -X -D -9 ${zip} -@
+                INPUT_FILE ${work}/zip.list
                 WORKING_DIRECTORY ${work}/stage
                 COMMAND_ERROR_IS_FATAL ANY)
 
@@ -101,8 +128,8 @@ string(APPEND report "installed: ${installed_size} (${installed_bytes} bytes, wi
 foreach(file IN LISTS files)
     if(file MATCHES "\\.(exe|dll)$")
         file(SIZE ${stage}/${file} bytes)
-        megabytes(${bytes} size)
-        string(APPEND report "    ${file}  ${size}\n")
+        math(EXPR kilobytes "(${bytes} + 512) / 1024")
+        string(APPEND report "    ${file}  ${kilobytes} KB\n")
     endif()
 endforeach()
 # Most of kelora.exe is its embedded pictures.
@@ -113,5 +140,5 @@ foreach(picture IN LISTS pictures)
     math(EXPR picture_bytes "${picture_bytes} + ${bytes}")
 endforeach()
 megabytes(${picture_bytes} picture_size)
-string(APPEND report "of which the embedded pictures in kelora.exe: ${picture_size}\n")
+string(APPEND report "the pictures embedded in kelora.exe: ${picture_size}\n")
 message("${report}")
