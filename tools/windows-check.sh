@@ -200,6 +200,18 @@ session() {
     start_menu=$(unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')
     desktop=$(unix_path 'C:\Users\Public\Desktop')
 
+    step "every DLL the program and its plugins import is in the folder or is Windows' own"
+    local system32=$WINEPREFIX/drive_c/windows/system32 binary dll
+    while read -r binary; do
+        while read -r dll; do
+            # API sets are names Windows resolves itself, never files.
+            [[ ${dll,,} == api-ms-win-* || ${dll,,} == ext-ms-win-* ]] && continue
+            [ -n "$(find "$stage" "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ] \
+                || fail "${binary#"$stage"/} needs $dll, which is neither in the folder nor Windows'"
+        done < <(x86_64-w64-mingw32-objdump -p "$binary" | sed -n 's/^\s*DLL Name: //p')
+    done < <(find "$stage" -iname '*.exe' -o -iname '*.dll')
+    echo "all found"
+
     step "silent install into the default folder"
     setup 0
     expect_installed "$default_folder"
@@ -302,7 +314,8 @@ if [ "${1:-}" = --session ]; then
     exit
 fi
 [ $# -ge 1 ] && [ $# -le 2 ] || fail "usage: tools/windows-check.sh BUILD_DIR [LINUX_KELORA]"
-for program in wine wineserver xvfb-run xdotool import convert compare iconv python3; do
+for program in wine wineserver xvfb-run xdotool import convert compare iconv python3 \
+    x86_64-w64-mingw32-objdump; do
     command -v "$program" >/dev/null || fail "no $program here: tools/deps.sh windows installs it"
 done
 build=$(realpath "$1")
