@@ -689,8 +689,12 @@ void tst_Faults::handOverLeavesTheKeyboard()
         QTRY_VERIFY(!portal.isVisible());
     }
     if (otherHasKeyboard) {
-        other.comeForward();
-        QTRY_VERIFY(!QApplication::activeWindow());
+        // A window manager may still be settling the window it has just shown, and give that
+        // the keyboard back: the user goes to the other program until it keeps the keyboard.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (other.comeForward(), other.hasKeyboard() && !QApplication::activeWindow()), 10000);
+        QTest::qWait(200);
+        QVERIFY(other.hasKeyboard() && !QApplication::activeWindow());
     }
 
     program.windows.Get(WindowId::Form1);
