@@ -349,7 +349,12 @@ void tst_Repaint::unseenWindowKeepsNoPixels()
     else
         shown.program.windows.Hide(WindowId::Frmkel);
     shown.settle();
+#ifdef Q_OS_WIN
+    // Windows' store is a bitmap, which cannot be of no size: one pixel is what is left.
+    QCOMPARE(portal.backingStore()->size(), QSize(1, 1));
+#else
     QVERIFY(portal.backingStore()->size().isEmpty());
+#endif
 
     // The time moves on while the window is out of sight; the clock's waiting tick brings it
     // in before the first paint.
