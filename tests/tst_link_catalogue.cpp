@@ -22,7 +22,6 @@ private Q_SLOTS:
     void holdsThePaths();
     void endsCommand22WithItsHost();
     void buildsTheCommandLines();
-    void buildsValidAddresses();
     void hostsAreWellFormed();
     void sharesOnlyThePairedCommandLines();
     void sharesHostsOnlyWithinOneSite();
@@ -40,53 +39,42 @@ namespace {
 struct HoverText
 {
     QString text;
-    QString nonAscii; // in order of appearance
-    qsizetype length;
     QStringList buttons;
 };
 
-// The 24 distinct captions, built from Latin-1 bytes as the legacy face receives them.
+// The 24 distinct captions. The letters above ASCII are written as \u escapes, which take
+// exactly four digits, so no letter after one can be swallowed into it.
 const QList<HoverText> &hoverTexts()
 {
     // clang-format off
     static const QList<HoverText> table = {
-        {.text = QString::fromLatin1("mqj;am;"), .nonAscii = {}, .length = 7, .buttons = {u"Command1"_s, u"Command3"_s, u"Command4"_s, u"Command6"_s, u"Command7"_s, u"Command8"_s, u"lakbima"_s, u"lankadeepa"_s, u"rivira"_s, u"silumina"_s, u"siyatha"_s}},
-        {.text = QString::fromLatin1("\xFAoHdj"), .nonAscii = u"\u00FA"_s, .length = 5, .buttons = {u"Command13"_s, u"Command28"_s, u"Command33"_s, u"Command37"_s}},
-        {.text = QString::fromLatin1(".Ks;h"), .nonAscii = {}, .length = 5, .buttons = {u"Command18"_s, u"Command34"_s, u"Command36"_s}},
-        {.text = QString::fromLatin1("nqoaO O\xBEuh"), .nonAscii = u"\u00BE"_s, .length = 10, .buttons = {u"Command26"_s, u"Command41"_s, u"Command42"_s}},
-        {.text = QString::fromLatin1("mqj;a"), .nonAscii = {}, .length = 5, .buttons = {u"Command9"_s, u"Command10"_s}},
-        {.text = QString::fromLatin1("\xFAYaj fldaIh"), .nonAscii = u"\u00FA"_s, .length = 11, .buttons = {u"Command12"_s, u"Command24"_s}},
-        {.text = QString::fromLatin1("bx.%Sis"), .nonAscii = {}, .length = 7, .buttons = {u"Command17"_s, u"Command25"_s}},
-        {.text = QString::fromLatin1("isxy,"), .nonAscii = {}, .length = 5, .buttons = {u"Command21"_s, u"Command35"_s}},
-        {.text = QString::fromLatin1("Y\xECO fldaIh"), .nonAscii = u"\u00EC"_s, .length = 10, .buttons = {u"Command5"_s, u"Command22"_s}},
-        {.text = QString::fromLatin1(".ei\xDC m;%h"), .nonAscii = u"\u00DC"_s, .length = 9, .buttons = {u"Command11"_s}},
-        {.text = QString::fromLatin1("pl% f,aLK"), .nonAscii = {}, .length = 9, .buttons = {u"Command19"_s}},
-        {.text = QString::fromLatin1("N+f.da,h "), .nonAscii = {}, .length = 9, .buttons = {u"Command14"_s}},
-        {.text = QString::fromLatin1("fj\xEC wv\xFAh"), .nonAscii = u"\u00EC\u00FA"_s, .length = 8, .buttons = {u"Command15"_s}},
-        {.text = QString::fromLatin1("1919"), .nonAscii = {}, .length = 4, .buttons = {u"Command2"_s}},
-        {.text = QString::fromLatin1("\xFAoHdj .Ks;h"), .nonAscii = u"\u00FA"_s, .length = 11, .buttons = {u"Command20"_s}},
-        {.text = QString::fromLatin1("idudkH oekqu"), .nonAscii = {}, .length = 12, .buttons = {u"Command23"_s}},
-        {.text = QString::fromLatin1("ffjoH Wmfoia"), .nonAscii = {}, .length = 12, .buttons = {u"Command27"_s}},
-        {.text = QString::fromLatin1("cd;sl wOHdmk wdh;kh"), .nonAscii = {}, .length = 19, .buttons = {u"Command29"_s}},
-        {.text = QString::fromLatin1("f,dajev i.rdj"), .nonAscii = {}, .length = 13, .buttons = {u"Command30"_s}},
-        {.text = QString::fromLatin1("isrs;a u,aou"), .nonAscii = {}, .length = 12, .buttons = {u"Command31"_s}},
-        {.text = QString::fromLatin1("iqNdIs;h"), .nonAscii = {}, .length = 8, .buttons = {u"Command32"_s}},
-        {.text = QString::fromLatin1("lDIs l\xBEuh"), .nonAscii = u"\u00BE"_s, .length = 9, .buttons = {u"Command38"_s}},
-        {.text = QString::fromLatin1("\xF5Nd. m%;sM,"), .nonAscii = u"\u00F5"_s, .length = 11, .buttons = {u"Command39"_s}},
-        {.text = QString::fromLatin1("isxy, idys;H"), .nonAscii = {}, .length = 12, .buttons = {u"Command40"_s}},
+        {.text = u"mqj;am;"_s, .buttons = {u"Command1"_s, u"Command3"_s, u"Command4"_s, u"Command6"_s, u"Command7"_s, u"Command8"_s, u"lakbima"_s, u"lankadeepa"_s, u"rivira"_s, u"silumina"_s, u"siyatha"_s}},
+        {.text = u"\u00FAoHdj"_s, .buttons = {u"Command13"_s, u"Command28"_s, u"Command33"_s, u"Command37"_s}},
+        {.text = u".Ks;h"_s, .buttons = {u"Command18"_s, u"Command34"_s, u"Command36"_s}},
+        {.text = u"nqoaO O\u00BEuh"_s, .buttons = {u"Command26"_s, u"Command41"_s, u"Command42"_s}},
+        {.text = u"mqj;a"_s, .buttons = {u"Command9"_s, u"Command10"_s}},
+        {.text = u"\u00FAYaj fldaIh"_s, .buttons = {u"Command12"_s, u"Command24"_s}},
+        {.text = u"bx.%Sis"_s, .buttons = {u"Command17"_s, u"Command25"_s}},
+        {.text = u"isxy,"_s, .buttons = {u"Command21"_s, u"Command35"_s}},
+        {.text = u"Y\u00ECO fldaIh"_s, .buttons = {u"Command5"_s, u"Command22"_s}},
+        {.text = u".ei\u00DC m;%h"_s, .buttons = {u"Command11"_s}},
+        {.text = u"pl% f,aLK"_s, .buttons = {u"Command19"_s}},
+        {.text = u"N+f.da,h "_s, .buttons = {u"Command14"_s}},
+        {.text = u"fj\u00EC wv\u00FAh"_s, .buttons = {u"Command15"_s}},
+        {.text = u"1919"_s, .buttons = {u"Command2"_s}},
+        {.text = u"\u00FAoHdj .Ks;h"_s, .buttons = {u"Command20"_s}},
+        {.text = u"idudkH oekqu"_s, .buttons = {u"Command23"_s}},
+        {.text = u"ffjoH Wmfoia"_s, .buttons = {u"Command27"_s}},
+        {.text = u"cd;sl wOHdmk wdh;kh"_s, .buttons = {u"Command29"_s}},
+        {.text = u"f,dajev i.rdj"_s, .buttons = {u"Command30"_s}},
+        {.text = u"isrs;a u,aou"_s, .buttons = {u"Command31"_s}},
+        {.text = u"iqNdIs;h"_s, .buttons = {u"Command32"_s}},
+        {.text = u"lDIs l\u00BEuh"_s, .buttons = {u"Command38"_s}},
+        {.text = u"\u00F5Nd. m%;sM,"_s, .buttons = {u"Command39"_s}},
+        {.text = u"isxy, idys;H"_s, .buttons = {u"Command40"_s}},
     };
     // clang-format on
     return table;
-}
-
-QString nonAsciiOf(QStringView text)
-{
-    QString result;
-    for (const QChar c : text) {
-        if (c.unicode() > 0x7F)
-            result += c;
-    }
-    return result;
 }
 
 // The rows whose `key` is shared with another row, as groups of control names in catalogue
@@ -188,34 +176,30 @@ void tst_LinkCatalogue::endsCommand22WithItsHost()
 }
 
 // A command line is the command word, one space and the address: nothing before, between or
-// after. The word is "Explorer", but for Command21, whose word is in lower case.
+// after. The word is "Explorer", but for Command21, whose word is in lower case. The address is
+// an http URL on the row's host with the row's path, which reads back unchanged: no port, user,
+// query or fragment, and nothing a parser would have to mend.
 void tst_LinkCatalogue::buildsTheCommandLines()
 {
     int lowerCase = 0;
     for (const kelora::LinkEntry &entry : kelora::linkCatalogue()) {
         const QString commandLine = kelora::linkCommandLine(entry);
-        if (entry.controlName == "Command21"_L1) {
-            QVERIFY2(commandLine.startsWith("explorer http://"_L1), qPrintable(commandLine));
+        const QString name(entry.controlName);
+        QCOMPARE(commandLine.count(u' '), 1);
+        const QString word = commandLine.section(u' ', 0, 0);
+        const QString address = commandLine.section(u' ', 1);
+        if (name == "Command21"_L1) {
+            QCOMPARE(word, u"explorer"_s);
             ++lowerCase;
         } else {
-            QVERIFY2(commandLine.startsWith("Explorer http://"_L1), qPrintable(commandLine));
+            QVERIFY2(word == "Explorer"_L1, qPrintable(name));
         }
-        QCOMPARE(commandLine.count(u' '), 1);
-        QCOMPARE(commandLine, QString(entry.commandWord) + u' ' + kelora::linkAddress(entry));
-    }
-    QCOMPARE(lowerCase, 1);
-}
+        QCOMPARE(address, kelora::linkAddress(entry));
 
-// Every address is an http address of its row's host and path, and reads back unchanged.
-void tst_LinkCatalogue::buildsValidAddresses()
-{
-    for (const kelora::LinkEntry &entry : kelora::linkCatalogue()) {
-        const QString address = kelora::linkAddress(entry);
-        QCOMPARE(address, u"http://"_s + entry.host + entry.path);
+        QVERIFY2(address.startsWith("http://"_L1), qPrintable(address));
         const QUrl url(address, QUrl::StrictMode);
         QVERIFY2(url.isValid(), qPrintable(address + u": "_s + url.errorString()));
         QCOMPARE(url.scheme(), u"http"_s);
-        QVERIFY2(!url.host().isEmpty(), qPrintable(address));
         QCOMPARE(url.host(), QString(entry.host));
         QCOMPARE(url.path(), QString(entry.path));
         QCOMPARE(url.port(), -1);
@@ -223,6 +207,7 @@ void tst_LinkCatalogue::buildsValidAddresses()
                  qPrintable(address));
         QCOMPARE(url.toString(), address);
     }
+    QCOMPARE(lowerCase, 1);
 }
 
 // A host is a DNS name in lower case: dot-separated labels of letters, digits and hyphens,
@@ -298,14 +283,10 @@ void tst_LinkCatalogue::holdsTheHoverTexts_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("nonAscii");
-    QTest::addColumn<qsizetype>("length");
 
     for (const HoverText &row : hoverTexts()) {
-        for (const QString &button : row.buttons) {
-            QTest::addRow("%s", qPrintable(button))
-                << button << row.text << row.nonAscii << row.length;
-        }
+        for (const QString &button : row.buttons)
+            QTest::addRow("%s", qPrintable(button)) << button << row.text;
     }
 }
 
@@ -313,15 +294,10 @@ void tst_LinkCatalogue::holdsTheHoverTexts()
 {
     QFETCH(QString, control);
     QFETCH(QString, text);
-    QFETCH(QString, nonAscii);
-    QFETCH(qsizetype, length);
 
     const kelora::LinkEntry *entry = kelora::findLink(control);
     QVERIFY(entry);
-    const QString hover = entry->hoverText;
-    QCOMPARE(hover, text);
-    QCOMPARE(hover.size(), length);
-    QCOMPARE(nonAsciiOf(hover), nonAscii);
+    QCOMPARE(QString(entry->hoverText), text);
 }
 
 void tst_LinkCatalogue::givesEveryButtonOneHoverText()

@@ -18,26 +18,74 @@ class tst_Model : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void colours();
+    void rgbColours_data();
+    void rgbColours();
+    void systemColours_data();
+    void systemColours();
     void systemColoursFollowThePalette();
     void fontPixelSizes_data();
     void fontPixelSizes();
     void missingFacesAreSubstituted();
+    void kindDefaults_data();
     void kindDefaults();
+    void otherDefaults();
     void scaleUnits();
+    void pixelRounding_data();
+    void pixelRounding();
     void farOutsideTheWindow();
     void pointerShapes_data();
     void pointerShapes();
 };
 
-void tst_Model::colours()
+// An RGB colour is stored as 0x00BBGGRR and paints as itself.
+void tst_Model::rgbColours_data()
 {
-    QCOMPARE(ColorSpec::rgb(255, 0, 0).value, 0x000000FFu);
-    QCOMPARE(ColorSpec::rgb(0, 192, 192).value, 0x00C0C000u);
-    QCOMPARE(SystemColor::Highlight.value, 0x8000000Du);
-    QCOMPARE(ColorSpec{0x00C0C000u}.resolve(), QColor(0, 192, 192));
-    QVERIFY(!ColorSpec::rgb(1, 2, 3).isSystem());
-    QCOMPARE(SystemColor::TooltipBackground.systemIndex(), 24);
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<uint>("stored");
+    QTest::newRow("black") << QColor(0, 0, 0) << 0x00000000u;
+    QTest::newRow("red") << QColor(255, 0, 0) << 0x000000FFu;
+    QTest::newRow("teal") << QColor(0, 192, 192) << 0x00C0C000u;
+    QTest::newRow("every channel its own") << QColor(1, 2, 3) << 0x00030201u;
+}
+
+void tst_Model::rgbColours()
+{
+    QFETCH(QColor, colour);
+    QFETCH(uint, stored);
+    const ColorSpec spec = ColorSpec::rgb(colour.red(), colour.green(), colour.blue());
+    QCOMPARE(spec.value, stored);
+    QVERIFY(!spec.isSystem());
+    QCOMPARE(ColorSpec{stored}.resolve(), colour);
+}
+
+// A system colour is 0x80000000 plus the index of the desktop's colour, by the desktop's name.
+void tst_Model::systemColours_data()
+{
+    QTest::addColumn<uint>("value");
+    QTest::addColumn<int>("index");
+    QTest::newRow("inactive title bar") << SystemColor::InactiveTitleBar.value << 3;
+    QTest::newRow("window background") << SystemColor::WindowBackground.value << 5;
+    QTest::newRow("menu text") << SystemColor::MenuText.value << 7;
+    QTest::newRow("window text") << SystemColor::WindowText.value << 8;
+    QTest::newRow("inactive border") << SystemColor::InactiveBorder.value << 11;
+    QTest::newRow("highlight") << SystemColor::Highlight.value << 13;
+    QTest::newRow("highlight text") << SystemColor::HighlightText.value << 14;
+    QTest::newRow("button face") << SystemColor::ButtonFace.value << 15;
+    QTest::newRow("button text") << SystemColor::ButtonText.value << 18;
+    QTest::newRow("button highlight") << SystemColor::ButtonHighlight.value << 20;
+    QTest::newRow("tooltip text") << SystemColor::TooltipText.value << 23;
+    QTest::newRow("tooltip background") << SystemColor::TooltipBackground.value << 24;
+}
+
+void tst_Model::systemColours()
+{
+    QFETCH(uint, value);
+    QFETCH(int, index);
+    QCOMPARE(value, 0x80000000u + uint(index));
+    const ColorSpec spec{value};
+    QVERIFY(spec.isSystem());
+    QCOMPARE(spec.systemIndex(), index);
+    QCOMPARE(ColorSpec::system(index), spec);
 }
 
 // A system colour is looked up each time it is painted, so a new desktop scheme shows.
@@ -93,26 +141,70 @@ void tst_Model::missingFacesAreSubstituted()
     QCOMPARE(paintedFace(italic).font.weight(), QFont::Bold);
 }
 
+// A colour a description leaves out is its kind's default; one it gives is its own.
+void tst_Model::kindDefaults_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<uint>("fallback");
+    const auto row = [](const char *tag, ControlKind kind, const char *property, ColorSpec colour) {
+        QTest::newRow(tag) << int(kind) << QString::fromLatin1(property) << colour.value;
+    };
+    row("label background", ControlKind::Label, "back", SystemColor::ButtonFace);
+    row("picture button background", ControlKind::PictureButton, "back", SystemColor::ButtonFace);
+    row("picture box background", ControlKind::PictureBox, "back", SystemColor::ButtonFace);
+    row("shape background", ControlKind::Shape, "back", SystemColor::WindowBackground);
+    row("label text", ControlKind::Label, "fore", SystemColor::ButtonText);
+    row("picture box text", ControlKind::PictureBox, "fore", SystemColor::ButtonText);
+    row("shape border", ControlKind::Shape, "border", SystemColor::WindowText);
+}
+
 void tst_Model::kindDefaults()
 {
-    const ControlSpec label{.kind = ControlKind::Label};
-    const ControlSpec shape{.kind = ControlKind::Shape};
-    const ControlSpec button{.kind = ControlKind::PictureButton};
-    QCOMPARE(backColorOf(button), SystemColor::ButtonFace);
-    QCOMPARE(foreColorOf(label), SystemColor::ButtonText);
-    QCOMPARE(backColorOf(shape), SystemColor::WindowBackground);
-    QCOMPARE(borderColorOf(shape), SystemColor::WindowText);
-    QVERIFY(isOpaque(label));
-    QVERIFY(!isOpaque(shape));
-    QVERIFY(button.visible);
+    QFETCH(int, kind);
+    QFETCH(QString, property);
+    QFETCH(uint, fallback);
+    const auto colourOf = [&](const ControlSpec &spec) {
+        if (property == QLatin1StringView("back"))
+            return backColorOf(spec);
+        return property == QLatin1StringView("fore") ? foreColorOf(spec) : borderColorOf(spec);
+    };
+    ControlSpec spec{.kind = ControlKind(kind)};
+    QCOMPARE(colourOf(spec).value, fallback);
 
+    const ColorSpec own = ColorSpec::rgb(1, 2, 3);
+    if (property == QLatin1StringView("back"))
+        spec.backColor = own;
+    else if (property == QLatin1StringView("fore"))
+        spec.foreColor = own;
+    else
+        spec.borderColor = own;
+    QCOMPARE(colourOf(spec), own);
+}
+
+// Labels are opaque and shapes transparent unless their description says otherwise; a window
+// without a colour or font of its own has the button face and "MS Sans Serif" 8.25 pt, and its
+// controls without a font take the window's.
+void tst_Model::otherDefaults()
+{
+    for (const bool opaque : {false, true}) {
+        QCOMPARE(isOpaque({.kind = ControlKind::Label, .opaque = opaque}), opaque);
+        QCOMPARE(isOpaque({.kind = ControlKind::Shape, .opaque = opaque}), opaque);
+    }
+    QVERIFY(isOpaque({.kind = ControlKind::Label}));
+    QVERIFY(!isOpaque({.kind = ControlKind::Shape}));
+    QVERIFY(ControlSpec{.kind = ControlKind::PictureButton}.visible);
+
+    const ControlSpec label{.kind = ControlKind::Label};
     const WindowSpec bare{.name = QLatin1StringView("Bare")};
     QCOMPARE(backColorOf(bare), SystemColor::ButtonFace);
     QCOMPARE(fontOf(label, bare).face, QLatin1StringView("MS Sans Serif"));
     QCOMPARE(fontOf(label, bare).pixelSize(), 11);
     const FontSpec own{.face = QLatin1StringView("Arial"), .size = 120000};
     const WindowSpec withFont{.name = QLatin1StringView("WithFont"), .font = &own};
-    QCOMPARE(fontOf(label, withFont).face, QLatin1StringView("Arial"));
+    QCOMPARE(&fontOf(label, withFont), &own);
+    const FontSpec labelsOwn{.face = QLatin1StringView("Britannic Bold"), .size = 112500};
+    QCOMPARE(&fontOf({.kind = ControlKind::Label, .font = &labelsOwn}, withFont), &labelsOwn);
 }
 
 // The portal window reads and writes positions in centimetres, the others in twips, as
@@ -146,7 +238,48 @@ void tst_Model::farOutsideTheWindow()
     QCOMPARE(line.pixelRect().left(), 278'929);
     line.setLeft(-1.0e6f);
     QCOMPARE(line.left(), -1.0e6f);
-    QVERIFY(!portal.grab().isNull()); // painting with it far away does not fail
+
+    // Painted far away on either side, it leaves the window as if it were not there.
+    line.setVisible(false);
+    const QImage without = portal.grab().toImage();
+    line.setVisible(true);
+    QCOMPARE(portal.grab().toImage(), without);
+    line.setLeft(7380.0f);
+    QCOMPARE(portal.grab().toImage(), without);
+    line.setLeft(22.648f); // back at its place, it shows again
+    QVERIFY(portal.grab().toImage() != without);
+}
+
+// A control stands on the nearest whole pixel, 15 twips to the pixel, on either side of the
+// origin; the splash window's bar is placed in twips.
+void tst_Model::pixelRounding_data()
+{
+    QTest::addColumn<float>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("whole") << 1260.0f << 84;
+    QTest::newRow("a third over") << 1265.0f << 84;
+    QTest::newRow("just under a half over") << 1267.0f << 84;
+    QTest::newRow("just over a half over") << 1268.0f << 85;
+    QTest::newRow("just under a half left of the origin") << -7.0f << 0;
+    QTest::newRow("just over a half left of the origin") << -8.0f << -1;
+    QTest::newRow("a pixel and a half less one twip left") << -22.0f << -1;
+    QTest::newRow("a pixel and a half and one twip left") << -23.0f << -2;
+}
+
+void tst_Model::pixelRounding()
+{
+    QFETCH(float, twips);
+    QFETCH(int, pixels);
+    TestProgram program;
+    Control &bar = program.windows.Get(WindowId::Form1).control(u"Picture2");
+    bar.setLeft(twips);
+    QCOMPARE(bar.pixelRect().left(), pixels);
+    QCOMPARE(bar.widget()->x(), pixels);
+    if (twips > 0) {
+        bar.setWidth(twips);
+        QCOMPARE(bar.pixelRect().width(), pixels);
+        QCOMPARE(bar.widget()->width(), pixels);
+    }
 }
 
 // The pointer over a point of a window is the one the widget under it shows: the window's own

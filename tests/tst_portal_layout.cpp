@@ -5,10 +5,13 @@
 
 #include "model/pictures.h"
 
+#include <QMap>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 
 using namespace kelora;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -26,8 +29,10 @@ class tst_PortalLayout : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void controlRectangles_data();
-    void controlRectangles();
+    void widgetsStandOnTheirPixelRectangles();
+    void edgeRectangles_data();
+    void edgeRectangles();
+    void linkButtonsStandInTheirGroups();
     void everyControlOnce();
     void pointerTarget_data();
     void pointerTarget();
@@ -35,75 +40,48 @@ private Q_SLOTS:
     void windowProperties();
 };
 
-// The arrangement in client pixels, 15 twips to the pixel.
-void tst_PortalLayout::controlRectangles_data()
+// Every control stands on the whole pixels nearest its twips, 15 to the pixel, and a windowed
+// control's widget stands exactly there, in each of the three windows.
+void tst_PortalLayout::widgetsStandOnTheirPixelRectangles()
 {
-    QTest::addColumn<QRect>("rect");
-    QTest::newRow("Command5") << QRect(808, 448, 153, 41);
-    QTest::newRow("Command11") << QRect(584, 480, 89, 31);
-    QTest::newRow("Command43") << QRect(424, 416, 161, 57);
-    QTest::newRow("Command42") << QRect(656, 192, 121, 49);
-    QTest::newRow("Command41") << QRect(216, 184, 137, 49);
-    QTest::newRow("Command2") << QRect(360, 544, 129, 41);
-    QTest::newRow("Command40") << QRect(808, 392, 153, 49);
-    QTest::newRow("Command39") << QRect(216, 544, 137, 39);
-    QTest::newRow("Command38") << QRect(808, 600, 145, 41);
-    QTest::newRow("Command37") << QRect(352, 600, 145, 41);
-    QTest::newRow("Command36") << QRect(200, 600, 137, 41);
-    QTest::newRow("Command35") << QRect(656, 600, 137, 39);
-    QTest::newRow("Command34") << QRect(40, 600, 145, 41);
-    QTest::newRow("Command33") << QRect(504, 600, 145, 39);
-    QTest::newRow("Command32") << QRect(32, 280, 153, 39);
-    QTest::newRow("Command31") << QRect(32, 120, 153, 39);
-    QTest::newRow("Command30") << QRect(32, 72, 153, 39);
-    QTest::newRow("Command19") << QRect(648, 544, 137, 39);
-    QTest::newRow("Command9") << QRect(688, 376, 91, 33);
-    QTest::newRow("Command29") << QRect(496, 544, 145, 41);
-    QTest::newRow("Command28") << QRect(32, 544, 153, 41);
-    QTest::newRow("Command27") << QRect(32, 496, 153, 41);
-    QTest::newRow("Command26") << QRect(32, 440, 153, 49);
-    QTest::newRow("Command23") << QRect(32, 384, 153, 49);
-    QTest::newRow("Command25") << QRect(808, 544, 153, 41);
-    QTest::newRow("Command24") << QRect(32, 328, 153, 49);
-    QTest::newRow("Command22") << QRect(32, 168, 153, 49);
-    QTest::newRow("Command21") << QRect(32, 224, 153, 45);
-    QTest::newRow("Command20") << QRect(808, 176, 153, 49);
-    QTest::newRow("Command18") << QRect(808, 336, 153, 49);
-    QTest::newRow("Command17") << QRect(808, 496, 153, 41);
-    QTest::newRow("Command15") << QRect(808, 72, 153, 41);
-    QTest::newRow("Command14") << QRect(808, 288, 153, 41);
-    QTest::newRow("Command13") << QRect(808, 120, 153, 49);
-    QTest::newRow("Command12") << QRect(808, 232, 153, 49);
-    QTest::newRow("Command10") << QRect(656, 432, 89, 33);
-    QTest::newRow("Command8") << QRect(688, 328, 81, 33);
-    QTest::newRow("Command7") << QRect(624, 288, 97, 33);
-    QTest::newRow("Command6") << QRect(352, 480, 89, 33);
-    QTest::newRow("Command4") << QRect(264, 440, 81, 33);
-    QTest::newRow("Command1") << QRect(464, 496, 81, 33);
-    QTest::newRow("Command3") << QRect(224, 336, 81, 33);
-    QTest::newRow("siyatha") << QRect(264, 296, 81, 33);
-    QTest::newRow("rivira") << QRect(216, 384, 89, 33);
-    QTest::newRow("lakbima") << QRect(560, 248, 89, 33);
-    QTest::newRow("lankadeepa") << QRect(448, 240, 97, 33);
-    QTest::newRow("silumina") << QRect(344, 256, 89, 33);
-    QTest::newRow("Image4") << QRect(952, 0, 35, 32);
-    QTest::newRow("Image6") << QRect(912, 0, 35, 32);
-    QTest::newRow("Image5") << QRect(-16, 0, 1277, 33);
-    QTest::newRow("Label1") << QRect(856, 656, 129, 17);
-    QTest::newRow("Shape2[1]") << QRect(616, 72, 153, 49);
-    QTest::newRow("Shape2[0]") << QRect(240, 72, 153, 49);
-    QTest::newRow("Image1") << QRect(408, 40, 200, 203);
-    QTest::newRow("Label3") << QRect(640, 80, 137, 41);
-    QTest::newRow("Label2") << QRect(256, 80, 121, 41);
-    QTest::newRow("Shape4[1]") << QRect(24, 64, 169, 529);
-    QTest::newRow("Shape4[0]") << QRect(800, 64, 169, 537);
-    QTest::newRow("Shape3") << QRect(24, 592, 945, 57);
-    QTest::newRow("Image3") << QRect(368, 360, 278, 57);
-    QTest::newRow("Image2") << QRect(360, 272, 278, 100);
-    QTest::newRow("Shape1") << QRect(208, 232, 577, 297);
+    TestProgram program;
+    int widgets = 0;
+    for (const WindowId id : {WindowId::Frmkel, WindowId::Form1, WindowId::Form2}) {
+        Form &form = program.windows.Get(id);
+        QCOMPARE(form.scale(), 1.0); // the test screen holds every window whole
+        for (Control &control : form.controls()) {
+            const ControlSpec &spec = control.spec();
+            const QRect rect = control.pixelRect();
+            const int twips[] = {spec.left, spec.top, spec.width, spec.height};
+            const int pixels[] = {rect.left(), rect.top(), rect.width(), rect.height()};
+            for (int i = 0; i < 4; ++i) {
+                QVERIFY2(qAbs(pixels[i] * kTwipsPerPixel - twips[i]) * 2 < kTwipsPerPixel,
+                         qPrintable(keyOf(control)));
+            }
+            if (QWidget *widget = control.widget()) {
+                ++widgets;
+                QCOMPARE(widget->parentWidget(), &form);
+                QVERIFY2(widget->geometry() == rect, qPrintable(keyOf(control)));
+            }
+        }
+    }
+    QCOMPARE(widgets, 47 + 2 + 1); // the portal's picture buttons, the splash's boxes, about's
 }
 
-void tst_PortalLayout::controlRectangles()
+// The rows where the pixels are no plain division: the one height between two pixels, the
+// title strip reaching out on both sides, the close image losing its last column, and the time
+// label reaching past its frame.
+void tst_PortalLayout::edgeRectangles_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::newRow("Command21") << QRect(32, 224, 153, 45); // 680 twips high
+    QTest::newRow("Image5") << QRect(-16, 0, 986 + 16 + 275, 33);
+    QTest::newRow("Image4") << QRect(952, 0, 35, 32);
+    QTest::newRow("Label3") << QRect(640, 80, 137, 41);
+    QTest::newRow("Shape2[1]") << QRect(616, 72, 153, 49);
+}
+
+void tst_PortalLayout::edgeRectangles()
 {
     QFETCH(QRect, rect);
     TestProgram program;
@@ -111,12 +89,83 @@ void tst_PortalLayout::controlRectangles()
     for (Control &control : program.portal().controls()) {
         if (keyOf(control) == key) {
             QCOMPARE(control.pixelRect(), rect);
-            if (control.widget())
-                QCOMPARE(control.widget()->geometry(), rect);
             return;
         }
     }
     QFAIL("no such control");
+}
+
+// The picture buttons lie whole inside the window, none over another, in the window's groups:
+// a column of ten in each black panel, a ring of fourteen around the about button in the oval,
+// two above the oval, a row of four below it and six in the black band.
+void tst_PortalLayout::linkButtonsStandInTheirGroups()
+{
+    TestProgram program;
+    Form &portal = program.portal();
+    const QRect window = portal.rect();
+    const QRect leftPanel = portal.control(u"Shape4", 1).pixelRect();
+    const QRect rightPanel = portal.control(u"Shape4", 0).pixelRect();
+    const QRect band = portal.control(u"Shape3").pixelRect();
+    const QRect oval = portal.control(u"Shape1").pixelRect();
+    QVERIFY(leftPanel.right() < oval.left() && oval.right() < rightPanel.left());
+
+    QMap<QString, QStringList> groups;
+    QList<QRect> placed;
+    for (Control &control : portal.controls()) {
+        if (control.kind() != ControlKind::PictureButton)
+            continue;
+        const QString name(control.name());
+        const QRect rect = control.pixelRect();
+        QVERIFY2(window.contains(rect), qPrintable(name));
+        for (const QRect &other : std::as_const(placed))
+            QVERIFY2(!other.intersects(rect), qPrintable(name));
+        placed << rect;
+
+        QString group;
+        if (leftPanel.contains(rect))
+            group = u"left panel"_s;
+        else if (rightPanel.contains(rect))
+            group = u"right panel"_s;
+        else if (band.contains(rect))
+            group = u"band"_s;
+        else if (oval.contains(rect))
+            group = u"oval"_s;
+        else if (rect.center().y() < oval.top())
+            group = u"above the oval"_s;
+        else if (rect.center().y() > oval.bottom() && rect.bottom() < band.top())
+            group = u"below the oval"_s;
+        groups[group] << name;
+    }
+    QCOMPARE(groups.value(QString()), QStringList());
+    QCOMPARE(groups.value(u"left panel"_s).size(), 10);
+    QCOMPARE(groups.value(u"right panel"_s).size(), 10);
+    QCOMPARE(groups.value(u"band"_s).size(), 6);
+    QCOMPARE(groups.value(u"oval"_s).size(), 14 + 1);
+    QVERIFY(groups.value(u"oval"_s).contains(u"Command43"_s));
+    for (const QString &paper :
+         {u"lakbima"_s, u"lankadeepa"_s, u"rivira"_s, u"siyatha"_s, u"silumina"_s})
+        QVERIFY2(groups.value(u"oval"_s).contains(paper), qPrintable(paper));
+    QCOMPARE(groups.value(u"above the oval"_s).size(), 2);
+    const QStringList below = groups.value(u"below the oval"_s);
+    QCOMPARE(below.size(), 4);
+    for (const QString &name : below) // one row
+        QCOMPARE(portal.control(name).pixelRect().top(),
+                 portal.control(below.first()).pixelRect().top());
+
+    // A panel's column is one left edge and one width; the band's row is one top.
+    for (const QString &group : {u"left panel"_s, u"right panel"_s, u"band"_s}) {
+        QSet<int> edges;
+        QSet<int> widths;
+        for (const QString &name : groups.value(group)) {
+            const QRect rect = portal.control(name).pixelRect();
+            edges.insert(group == "band"_L1 ? rect.top() : rect.left());
+            widths.insert(group == "band"_L1 ? 0 : rect.width());
+        }
+        QVERIFY2(edges.size() == 1 && widths.size() == 1, qPrintable(group));
+    }
+    // The right panel reaches 8 pixels lower than the left one, over the band's top.
+    QCOMPARE(rightPanel.bottom() - leftPanel.bottom(), 8);
+    QVERIFY(rightPanel.intersects(band));
 }
 
 void tst_PortalLayout::everyControlOnce()
