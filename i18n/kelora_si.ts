@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>kelora: no installed font can draw Sinhala, so the buttons&apos; captions cannot be read; add the Sinhala Supplemental Fonts in Settings, Apps, Optional features</source>
-        <translation>kelora: සිංහල අකුරු ඇඳිය හැකි අකුරු වර්ගයක් ස්ථාපනය කර නැති බැවින් බොත්තම්වල සිංහල සිරස්තල කියවිය නොහැක; Settings, Apps, Optional features හි Sinhala Supplemental Fonts එක් කරන්න</translation>
+        <translation>kelora: සිංහල පෙන්විය හැකි අකුරු මුහුණතක් ස්ථාපනය කර නැති බැවින් බොත්තම්වල සටහන් කියවිය නොහැක; සැකසීම්, යෙදුම්, විකල්ප විශේෂාංග යටතේ සිංහල අතිරේක අකුරු එක් කරන්න</translation>
     </message>
 </context>
 </TS>

@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>kelora: no installed font can draw Sinhala, so the buttons&apos; captions cannot be read; add the Sinhala Supplemental Fonts in Settings, Apps, Optional features</source>
-        <translation>kelora: சிங்களம் எழுதக்கூடிய எழுத்துரு எதுவும் நிறுவப்படாததால் பொத்தான்களின் சிங்களத் தலைப்புகளைப் படிக்க முடியாது; Settings, Apps, Optional features இல் Sinhala Supplemental Fonts ஐச் சேர்க்கவும்</translation>
+        <translation>kelora: சிங்களத்தைக் காட்டக்கூடிய எழுத்துரு எதுவும் நிறுவப்படாததால் பொத்தான்களின் குறிப்புகளைப் படிக்க முடியாது; அமைப்புகள், பயன்பாடுகள், விருப்ப அம்சங்கள் என்பதில் சிங்கள துணை எழுத்துருக்களைச் சேர்க்கவும்</translation>
     </message>
 </context>
 </TS>
