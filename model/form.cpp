@@ -1,53 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Building a live window from its description, painting its surface bottom-up, and routing
-// its events to the bound handlers.
+// A live window's life: loading, showing and hiding, its timers, and the one way its events
+// reach their handlers, with the program's error convention.
 #include "model/form.h"
 
 #include "model/cursors.h"
 #include "model/environment.h"
 #include "model/form_accessible.h"
-#include "model/picture_box.h"
 #include "model/picture_button.h"
-#include "model/pictures.h"
 #include "model/platform.h"
 #include "model/runtime_error.h"
 #include "model/screen_fit.h"
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 #include <vector>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace kelora {
 
 namespace {
-
-// Desktop timers do not tick faster than this; a 1 ms timer ticks at this rate.
-constexpr int kMinimumTimerInterval = 15;
-
-QSize clientPixels(const WindowSpec &spec)
-{
-    return {spec.clientWidth / kTwipsPerPixel, spec.clientHeight / kTwipsPerPixel};
-}
-
-int scaled(int pixels, double scale)
-{
-    return int(std::lround(pixels * scale));
-}
 
 bool takesPointer(const Control &control)
 {
@@ -97,108 +75,6 @@ Form::~Form()
 {
     const QObjectList children = this->children();
     qDeleteAll(children);
-}
-
-void Form::build()
-{
-    const WindowSpec &spec = m_definition.spec;
-    checkBindings();
-    if (!spec.icon.isEmpty())
-        setWindowIcon(m_pictures.icon(spec.icon));
-    if (!spec.picture.isEmpty()) {
-        // Only the part of the background that the client area shows is decoded and kept.
-        m_background = m_pictures.onScreen(spec.picture, QRect(QPoint(0, 0), clientPixels(spec)),
-                                           m_scale, m_dpr);
-    }
-    for (const ControlSpec &child : spec.children)
-        buildControl(child);
-
-    // Handlers are a fixed function of (control, event), so each is looked up once here.
-    for (const Binding &binding : m_definition.bindings) {
-        if (binding.control.isEmpty())
-            m_windowHandlers[std::size_t(binding.event)] = binding.handler;
-    }
-    for (Control &control : m_controls) {
-        for (const Binding &binding : m_definition.bindings) {
-            if (binding.control != control.name())
-                continue;
-            control.m_handlers[std::size_t(binding.event)] = binding.handler;
-            if (binding.event == Event::Timer) {
-                control.m_wake = binding.wake;
-                control.m_onlyWhileSeen = binding.onlyWhileSeen;
-            }
-        }
-    }
-
-    // Tab order: controls with a tab index, lowest first; only visible buttons and boxes
-    // take the focus, which Qt's focus chain skips by itself when they are hidden.
-    std::vector<Control *> tabbed;
-    for (Control &control : m_controls) {
-        if (control.widget() && control.spec().tabIndex >= 0)
-            tabbed.push_back(&control);
-    }
-    std::ranges::sort(tabbed, {}, [](const Control *c) { return c->spec().tabIndex; });
-    for (size_t i = 1; i < tabbed.size(); ++i)
-        QWidget::setTabOrder(tabbed[i - 1]->widget(), tabbed[i]->widget());
-}
-
-// A binding that names no control of the description is a fault of the window's definition,
-// which would leave an event silently unhandled; the window does not load. Checked before any
-// control is made.
-void Form::checkBindings() const
-{
-    const std::span<const ControlSpec> children = spec().children;
-    for (const Binding &binding : m_definition.bindings) {
-        const bool named = binding.control.isEmpty()
-            || std::ranges::any_of(children, [&](const ControlSpec &child) {
-                               return child.name == binding.control;
-                           });
-        if (!named)
-            throw RuntimeError(ErrorNumber::ControlNotFound,
-                               QStringLiteral("Control '%1' not found").arg(binding.control));
-    }
-}
-
-void Form::buildControl(const ControlSpec &spec)
-{
-    Control &control = m_controls.emplace_back(*this, spec);
-    switch (spec.kind) {
-    case ControlKind::PictureButton: {
-        auto *button = new PictureButton(control, this);
-        control.m_widget = button;
-        if (m_definition.accessibleTextFor) {
-            const AccessibleText text = m_definition.accessibleTextFor(spec);
-            button->setAccessibleName(text.name);
-            button->setAccessibleDescription(text.description);
-        }
-        connect(button, &QAbstractButton::clicked, this,
-                [this, &control] { dispatch(&control, Event::Click); });
-        break;
-    }
-    case ControlKind::PictureBox:
-        control.m_widget = new PictureBox(control, this);
-        break;
-    case ControlKind::Timer: {
-        auto *timer = new QTimer(this);
-        timer->setInterval(std::max<int>(int(spec.interval), kMinimumTimerInterval));
-        connect(timer, &QTimer::timeout, this, [this, &control] { tick(control); });
-        control.m_timer = timer;
-        break;
-    }
-    case ControlKind::Image:
-        if (!spec.picture.isEmpty())
-            control.m_picture = shownPicture(spec.picture); // fails the load, not a paint
-        break;
-    default:
-        break;
-    }
-    if (control.m_widget) {
-        // A windowed control shows its own pointer, the standard arrow unless it names another;
-        // it never takes the window's.
-        control.m_widget->setCursor(cursorFor(spec.mousePointer));
-        // An earlier windowed control lies above a later one: each new one goes to the bottom.
-        control.m_widget->lower();
-    }
 }
 
 void Form::start()
@@ -318,22 +194,6 @@ void Form::seenChanged()
             control.m_tickWaiting = true;
         }
     }
-}
-
-// Nothing of an unseen window is on the screen, and Qt paints a window whole again when its
-// backing store is not of the window's size; so a hidden or minimised window keeps a store of
-// one pixel instead of its pixels (the portal window's are 2.7 MB), and it is painted afresh,
-// in its state by then, when it comes back. The size must be a valid one: X11's store takes
-// an invalid size for the largest image it can describe, and allocates 16 GiB for it.
-void Form::releasePixels()
-{
-    if (QBackingStore *store = backingStore())
-        store->resize(QSize(1, 1));
-#ifdef __GLIBC__
-    // Once a block of that size has been freed, the C library keeps the next one it frees for
-    // reuse; a window may stay out of sight for hours, so the memory goes back to the system.
-    malloc_trim(0);
-#endif
 }
 
 void Form::shutDown()
@@ -473,19 +333,6 @@ void Form::hideIfPending()
         hide();
 }
 
-PaintedText Form::paintedText(const ControlSpec &control, const QString &codes) const
-{
-    const FontSpec &font = fontOf(control, spec());
-    auto face = m_faces.constFind(&font);
-    if (face == m_faces.cend()) {
-        PaintedFace made = paintedFace(font, m_definition.faceSubstitutes);
-        if (m_scale != 1.0)
-            made.font.setPixelSize(std::max(1, scaled(made.font.pixelSize(), m_scale)));
-        face = m_faces.insert(&font, made);
-    }
-    return face->text(codes);
-}
-
 Control *Form::windowlessAt(QPoint pos)
 {
     for (Control &control : m_controls) {
@@ -504,11 +351,6 @@ Control *Form::controlAt(QPoint pos)
         }
     }
     return windowlessAt(pos);
-}
-
-void Form::updateControl(const Control &control)
-{
-    update(control.pixelRect());
 }
 
 // The emblem's two timers hide and show it in the same wake-up; repainting for that would
@@ -536,68 +378,6 @@ void Form::repaintVisibility()
             control.m_surfaceVisible = control.m_visible;
             updateControl(control);
         }
-    }
-}
-
-void Form::paintEvent(QPaintEvent *event)
-{
-    QPainter painter(this);
-    const QRect dirty = event->rect();
-    // The back colour shows only where the background picture does not reach or lets it through.
-    const QRectF background(QPointF(), m_background.deviceIndependentSize());
-    if (m_background.hasAlphaChannel() || !background.contains(dirty))
-        painter.fillRect(dirty, backColorOf(spec()).resolve());
-    if (m_dpr == 1.0) {
-        painter.drawImage(dirty.topLeft(), m_background, dirty);
-    } else {
-        const QRectF source(QPointF(dirty.topLeft()) * m_dpr, QSizeF(dirty.size()) * m_dpr);
-        painter.drawImage(QRectF(dirty), m_background, source);
-    }
-    // Bottom-up: the last windowless control first, so an earlier one lies on top.
-    for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
-        if (!it->widget() && it->isVisible() && it->pixelRect().intersects(dirty))
-            paintControl(painter, *it);
-    }
-}
-
-void Form::paintControl(QPainter &painter, const Control &control)
-{
-    const ControlSpec &spec = control.spec();
-    const QRect r = control.pixelRect();
-    switch (spec.kind) {
-    case ControlKind::Image:
-        painter.drawImage(r.topLeft(), control.m_picture);
-        break;
-    case ControlKind::Label: {
-        if (isOpaque(spec))
-            painter.fillRect(r, backColorOf(spec).resolve());
-        const PaintedText text = paintedText(spec, control.caption());
-        painter.save();
-        painter.setClipRect(r);
-        painter.setFont(text.font);
-        painter.setPen(foreColorOf(spec).resolve());
-        painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text.text);
-        painter.restore();
-        break;
-    }
-    case ControlKind::Shape: {
-        painter.save();
-        const int w = std::max(1, scaled(spec.borderWidth, m_scale));
-        // The outline lies inside the bounding rectangle, however wide it is.
-        const QRectF outline = QRectF(r).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
-        painter.setPen(QPen(borderColorOf(spec).resolve(), w));
-        painter.setBrush(isOpaque(spec) ? QBrush(backColorOf(spec).resolve()) : Qt::NoBrush);
-        if (spec.shape == ShapeKind::Oval) {
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.drawEllipse(outline);
-        } else {
-            painter.drawRect(outline);
-        }
-        painter.restore();
-        break;
-    }
-    default:
-        break;
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <QSize>
 
+#include <cmath>
+
 namespace kelora {
 
 // Room kept free around a window that has to be scaled down, so that its edges do not touch
@@ -15,5 +17,11 @@ inline constexpr int kScreenMargin = 8;
 // pixels: 1 where it fits with the margin around it, else the largest factor below 1 at
 // which it does.
 double fitScale(QSize client, QSize available);
+
+// A length of `pixels` as drawn at `scale`, to the nearest whole pixel.
+inline int scaled(int pixels, double scale)
+{
+    return int(std::lround(pixels * scale));
+}
 
 } // namespace kelora

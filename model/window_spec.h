@@ -7,6 +7,7 @@
 #include "model/font_spec.h"
 
 #include <QLatin1StringView>
+#include <QSize>
 
 #include <cstdint>
 #include <optional>
@@ -79,6 +80,12 @@ struct WindowSpec
     bool visible = true;
     std::span<const ControlSpec> children; // description order: topmost first
 };
+
+// The window's client area in logical pixels, as described.
+inline QSize clientPixels(const WindowSpec &window)
+{
+    return {window.clientWidth / kTwipsPerPixel, window.clientHeight / kTwipsPerPixel};
+}
 
 // Defaults of each kind for what a description leaves out.
 ColorSpec backColorOf(const ControlSpec &control);
