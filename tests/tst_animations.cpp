@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <ctime>
 
 using namespace kelora;
@@ -67,9 +68,8 @@ class tst_Animations : public QObject
 
 private Q_SLOTS:
     void cleanup();
-    void creditLineFirstPass();
-    void creditLineLaterPass();
-    void creditLineRestartsAtExactlyMinusWidth();
+    void creditLine_data();
+    void creditLine();
     void readout_data();
     void readout();
     void readoutOfOneInstant_data();
@@ -93,69 +93,71 @@ void tst_Animations::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void tst_Animations::creditLineFirstPass()
+// The credit line moves 10 units left at each tick. Once it stands its own width or more left
+// of the window, the next tick starts it again far to the right, at the splash window's outer
+// width, 7380: reading that width loads the splash window hidden, or reads the one still loaded
+// without loading it afresh.
+void tst_Animations::creditLine_data()
 {
-    TestProgram program;
-    Form &portal = program.portal();
-    Control &line = portal.control(u"Label1");
-    const QRect designed = line.pixelRect();
-    const float expected[] = {12.648f, 2.648f, -7.352f};
-    for (float left : expected) {
-        fire(portal, u"Timer5");
-        QVERIFY2(qAbs(line.left() - left) < 0.001f, qPrintable(QString::number(line.left())));
-        QCOMPARE(line.pixelRect().top(), designed.top()); // it moves sideways only
-        QCOMPARE(line.pixelRect().size(), designed.size());
-        QVERIFY(!program.windows.isLoaded(WindowId::Form1));
-    }
-    fire(portal, u"Timer5"); // the fourth tick starts a new pass
-    QCOMPARE(line.left(), 7380.0f);
-    QVERIFY(program.windows.isLoaded(WindowId::Form1));
-    QVERIFY(!program.windows.find(WindowId::Form1)->isVisible());
+    const float width = TestProgram().portal().control(u"Label1").width();
+    QTest::addColumn<bool>("asDesigned");    // the line is where the window puts it, at `from`
+    QTest::addColumn<float>("from");         // else it is put there before the first tick
+    QTest::addColumn<int>("moves");          // ticks that move it before the one that restarts it
+    QTest::addColumn<QList<int>>("inSight"); // the moves after which it is inside the window
+    QTest::addColumn<bool>("splashLoaded");  // already, its progress bar a step on
+    // clang-format off
+    QTest::newRow("first pass") << true << 22.648f << 3 << QList<int>{1, 2} << false;
+    QTest::newRow("later pass") << false << 7380.0f << 739 << QList<int>{736, 737, 738} << false;
+    QTest::newRow("just inside its width") << false << std::nextafter(-width, 0.0f) << 1 << QList<int>{} << false;
+    QTest::newRow("exactly its width out") << false << -width << 0 << QList<int>{} << false;
+    QTest::newRow("splash window still loaded") << false << -width << 0 << QList<int>{} << true;
+    // clang-format on
 }
 
-void tst_Animations::creditLineLaterPass()
+void tst_Animations::creditLine()
 {
+    QFETCH(bool, asDesigned);
+    QFETCH(float, from);
+    QFETCH(int, moves);
+    QFETCH(QList<int>, inSight);
+    QFETCH(bool, splashLoaded);
     TestProgram program;
     Form &portal = program.portal();
     Control &line = portal.control(u"Label1");
-    line.setLeft(7380.0f);
-    QList<int> seen; // ticks after which the line is inside the window
-    for (int tick = 1; tick <= 739; ++tick) {
+    if (!asDesigned)
+        line.setLeft(from);
+    const float start = line.left();
+    if (asDesigned)
+        QVERIFY2(qAbs(start - from) < 0.001f, qPrintable(QString::number(start)));
+    else
+        QCOMPARE(start, from); // exactly, at the edge of a restart
+    const QRect before = line.pixelRect();
+    Form *splash = nullptr;
+    if (splashLoaded) {
+        splash = &program.windows.Get(WindowId::Form1);
+        fire(*splash, u"Timer1");
+    }
+
+    QList<int> seen;
+    for (int tick = 1; tick <= moves; ++tick) {
         fire(portal, u"Timer5");
-        QCOMPARE(line.left(), 7380.0f - 10.0f * tick);
+        QCOMPARE(line.left(), start - 10.0f * tick);
+        QCOMPARE(line.pixelRect().top(), before.top()); // it moves sideways only
+        QCOMPARE(line.pixelRect().size(), before.size());
+        QCOMPARE(program.windows.find(WindowId::Form1), splash);
         if (line.pixelRect().intersects(portal.rect()))
             seen << tick;
     }
-    QCOMPARE(line.left(), -10.0f);
-    QCOMPARE(seen, (QList<int>{736, 737, 738}));
-    QVERIFY(!program.windows.isLoaded(WindowId::Form1));
-    fire(portal, u"Timer5"); // tick 740
+    QCOMPARE(seen, inSight);
+
+    fire(portal, u"Timer5");
     QCOMPARE(line.left(), 7380.0f);
     QVERIFY(program.windows.isLoaded(WindowId::Form1));
-
-    // A splash window still loaded is read again, not reloaded.
-    Form *splash = program.windows.find(WindowId::Form1);
-    fire(*splash, u"Timer1");
-    line.setLeft(-line.width());
-    fire(portal, u"Timer5");
-    QCOMPARE(program.windows.find(WindowId::Form1), splash);
-    QCOMPARE(splash->control(u"Picture2").width(), 1265.0f);
-}
-
-void tst_Animations::creditLineRestartsAtExactlyMinusWidth()
-{
-    TestProgram program;
-    Form &portal = program.portal();
-    Control &line = portal.control(u"Label1");
-    const float width = line.width();
-    line.setLeft(std::nextafter(-width, 0.0f)); // just inside: one more step
-    fire(portal, u"Timer5");
-    QVERIFY(line.left() < -width);
-    QVERIFY(!program.windows.isLoaded(WindowId::Form1));
-    line.setLeft(-width);
-    QCOMPARE(line.left(), -width);
-    fire(portal, u"Timer5");
-    QCOMPARE(line.left(), 7380.0f);
+    QVERIFY(!program.windows.find(WindowId::Form1)->isVisible());
+    if (splash) {
+        QCOMPARE(program.windows.find(WindowId::Form1), splash);
+        QCOMPARE(splash->control(u"Picture2").width(), 1265.0f);
+    }
 }
 
 // The readout in the user's locale and time zone: hours, minutes and seconds with the

@@ -5,6 +5,7 @@
 // server: windows going out of sight and back many times, and the hand-over while another
 // program has the keyboard.
 #include "exerciser_program.h"
+#include "window_states.h"
 
 #include "app/qt_platform.h"
 #include "model/font_spec.h"
@@ -25,6 +26,7 @@
 #include <QWindow>
 #include <QtEndian>
 
+#include <limits>
 #include <ranges>
 
 #ifdef KELORA_TEST_XCB
@@ -238,6 +240,27 @@ QByteArray renamedFont(QByteArray font, const QString &family)
     return font + table;
 }
 
+// Takes the step that needs `window`, as the program does, and returns the program's exit
+// status where the step ends it, else -1. The start needs the portal window (its event loop
+// is left at once, with -1, once it runs); a tick of the credit line that restarts it needs
+// the splash window; a press of the about button, the portal window brought back into sight
+// first, needs the about window.
+int takeStepThatNeeds(WatchedProgram &program, QStringView window)
+{
+    if (window == u"portal") {
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(-1); }, Qt::QueuedConnection);
+        return program.windows.Run();
+    }
+    Form &portal = program.portal();
+    program.windows.Show(WindowId::Frmkel);
+    if (window == u"splash")
+        fire(portal, u"Timer5");
+    else
+        clickAt(portal, portal.control(u"Command43").pixelRect().center());
+    return program.platform.hasEnded() ? program.platform.exitCodes.back() : -1;
+}
+
 } // namespace
 
 class tst_Faults : public QObject
@@ -249,9 +272,8 @@ private Q_SLOTS:
     void cleanup();
     void noWebBrowser();
     void legacyFaceAbsentAndPresent();
-    void portalPictureThatDoesNotDecode();
-    void splashPictureThatDoesNotDecode();
-    void aboutPictureThatDoesNotDecode();
+    void pictureThatDoesNotDecode_data();
+    void pictureThatDoesNotDecode();
     void repeatedErrorIsReportedOnce();
     void windowGoesWhileButtonHeld_data();
     void windowGoesWhileButtonHeld();
@@ -397,72 +419,71 @@ void tst_Faults::legacyFaceAbsentAndPresent()
     QVERIFY(program.platform.errors.empty());
 }
 
-// A picture that does not decode is reported as error 481 naming it, never a crash. At start
-// the program cannot go on without its start-up window; with the real picture back, the
-// window loads again.
-void tst_Faults::portalPictureThatDoesNotDecode()
+// A picture that does not decode is reported as error 481 naming it, never a crash, and its
+// window does not load; with the real picture back, the same step loads it, and the program
+// goes on to the next hand-over as usual. At start the program cannot go on without its
+// start-up window. Later it carries on: the credit line's tick that loads the splash window
+// stops at the failure, and each later tick of a new pass tries again; the about button stops
+// after its first step, hiding the portal window.
+void tst_Faults::pictureThatDoesNotDecode_data()
 {
-    swapPicture(QStringLiteral("portal"));
-    WatchedProgram program;
-    QCOMPARE(program.windows.Run(), 1);
-    QCOMPARE(program.platform.errors.size(), size_t(1));
-    QCOMPARE(program.platform.errors.back().first, 481);
-    QVERIFY(program.platform.errors.back().second.contains(u"portal.Command5.picture"));
-    for (WindowId id : kAllWindows)
-        QVERIFY(!program.windows.isLoaded(id));
-    restorePictures();
-    QVERIFY(program.portal().control(u"Command5").widget());
+    const float notLookedAt = std::numeric_limits<float>::quiet_NaN();
+    QTest::addColumn<QString>("window");    // whose picture is broken, and so the step taken
+    QTest::addColumn<QString>("picture");   // as the report names it
+    QTest::addColumn<int>("steps");         // taken with the broken picture
+    QTest::addColumn<int>("reports");       // one for each step that needed the window
+    QTest::addColumn<int>("status");        // the program's after them, -1 while it goes on
+    QTest::addColumn<QString>("failed");    // the windows' states after them
+    QTest::addColumn<float>("line");        // where the credit line stands after them
+    QTest::addColumn<QString>("recovered"); // after one more step, the real picture back
+    QTest::addColumn<float>("lineRecovered");
+    QTest::addColumn<QString>("handedOver"); // after the next hand-over, the portal window hidden
+    // clang-format off
+    QTest::newRow("portal") << "portal" << "portal.Command5.picture" << 1 << 1 << 1 << "---" << notLookedAt << "h--" << notLookedAt << "s--";
+    QTest::newRow("splash") << "splash" << "splash.Image2.picture" << 6 << 3 << -1 << "s--" << -7.352f << "sh-" << 7380.0f << "s--";
+    QTest::newRow("about") << "about" << "about.Image3.picture" << 1 << 1 << -1 << "h--" << notLookedAt << "h-s" << notLookedAt << "s-s";
+    // clang-format on
 }
 
-// Later, the credit line's tick that loads the splash window stops at the failure, and each
-// later tick of a new pass tries again; the program carries on, and with the real picture back
-// the next pass loads the splash window, which hands over as usual.
-void tst_Faults::splashPictureThatDoesNotDecode()
+void tst_Faults::pictureThatDoesNotDecode()
 {
-    swapPicture(QStringLiteral("splash"));
+    QFETCH(QString, window);
+    QFETCH(QString, picture);
+    QFETCH(int, steps);
+    QFETCH(int, reports);
+    QFETCH(int, status);
+    QFETCH(QString, failed);
+    QFETCH(float, line);
+    QFETCH(QString, recovered);
+    QFETCH(float, lineRecovered);
+    QFETCH(QString, handedOver);
+    swapPicture(window);
     WatchedProgram program;
-    Form &portal = program.portal();
-    program.windows.Show(WindowId::Frmkel);
-    for (int tick = 0; tick < 6; ++tick)
-        fire(portal, u"Timer5");
-    QCOMPARE(program.platform.errors.size(), size_t(3)); // ticks 4, 5 and 6 each try
-    QCOMPARE(program.platform.errors.back().first, 481);
-    QVERIFY(program.platform.errors.back().second.contains(u"splash.Image2.picture"));
-    QVERIFY(!program.windows.isLoaded(WindowId::Form1));
-    // The tick stopped at the failure.
-    QVERIFY(qAbs(portal.control(u"Label1").left() + 7.352f) < 0.001f);
+    for (int step = 1; step < steps; ++step)
+        QCOMPARE(takeStepThatNeeds(program, window), -1);
+    QCOMPARE(takeStepThatNeeds(program, window), status);
+    QCOMPARE(program.platform.errors.size(), size_t(reports));
+    for (const auto &[number, description] : program.platform.errors) {
+        QCOMPARE(number, 481);
+        QVERIFY2(description.contains(picture), qPrintable(description));
+    }
+    QCOMPARE(windowStates(program.windows), failed);
+    if (!qIsNaN(line)) // the tick stopped at the failure
+        QVERIFY(qAbs(program.portal().control(u"Label1").left() - line) < 0.001f);
+
     restorePictures();
-    fire(portal, u"Timer5");
-    QCOMPARE(portal.control(u"Label1").left(), 7380.0f);
+    QCOMPARE(takeStepThatNeeds(program, window), -1);
+    QCOMPARE(windowStates(program.windows), recovered);
+    if (!qIsNaN(lineRecovered))
+        QCOMPARE(program.portal().control(u"Label1").left(), lineRecovered);
+
     program.windows.Hide(WindowId::Frmkel);
-    fire(*program.windows.find(WindowId::Form1), u"Timer4");
-    QVERIFY(portal.isVisible());
+    fire(program.windows.Get(WindowId::Form1), u"Timer4");
+    QCOMPARE(windowStates(program.windows), handedOver);
     QVERIFY(!program.platform.hasEnded());
     QVERIFY(program.platform.exitCodes.empty());
-    QCOMPARE(program.platform.errors.size(), size_t(3));
-}
-
-// The about button stops after its first step, hiding the portal window, and the program
-// carries on; with the real picture back, the about button shows the about window.
-void tst_Faults::aboutPictureThatDoesNotDecode()
-{
-    swapPicture(QStringLiteral("about"));
-    WatchedProgram program;
-    Form &portal = program.portal();
-    program.windows.Show(WindowId::Frmkel);
-    clickAt(portal, portal.control(u"Command43").pixelRect().center());
-    QCOMPARE(program.platform.errors.size(), size_t(1));
-    QCOMPARE(program.platform.errors.back().first, 481);
-    QVERIFY(program.platform.errors.back().second.contains(u"about.Image3.picture"));
-    QVERIFY(!program.windows.isLoaded(WindowId::Form2));
-    QVERIFY(!portal.isVisible());
-    restorePictures();
-    program.windows.Show(WindowId::Frmkel);
-    clickAt(portal, portal.control(u"Command43").pixelRect().center());
-    QVERIFY(program.windows.find(WindowId::Form2)->isVisible());
-    QVERIFY(!program.platform.hasEnded());
-    QVERIFY(program.platform.exitCodes.empty());
-    QCOMPARE(program.platform.errors.size(), size_t(1));
+    QCOMPARE(program.platform.errors.size(), size_t(reports));
+    QVERIFY(program.strayCalls.isEmpty());
 }
 
 // A timer's handler that fails at every tick puts up one report, not one per tick; once the
