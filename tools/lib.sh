@@ -3,7 +3,7 @@
 # What the project's bash scripts share: failing with the script's name, waiting for something
 # to happen, a virtual screen, a window by its title, openbox, and the steps run at the end.
 #
-#   . "$(dirname "$0")/lib.sh"
+#   . tools/lib.sh    (from the top of the repository)
 
 # The word messages begin with: the script's name; a script may set another after this.
 me=$(basename "$0" .sh)
@@ -64,13 +64,12 @@ window_named() {
 
 # start_openbox LOG: starts openbox on $DISPLAY, its output to LOG, and waits up to 10 s until
 # it manages the display, which is when it runs its start-up command; status 1 when it does not.
-# Sets wm to its process id; it is ended when the script ends.
+# It is ended when the script ends.
 start_openbox() {
     local ready
     ready=$(mktemp -u)
     openbox --sm-disable --startup "touch $ready" >"$1" 2>&1 &
-    wm=$!
-    on_exit stop "$wm"
+    on_exit stop $!
     wait_for 10 test -e "$ready" || return 1
     rm -f "$ready"
 }
