@@ -37,12 +37,12 @@ run_exit_steps() {
 stop() { kill "$1" && wait "$1"; }
 
 # wait_for SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds; status 1 when it has
-# not succeeded within SECONDS.
+# not succeeded within SECONDS, however long each run takes (the clock in microseconds).
 wait_for() {
-    local tries=$(($1 * 10))
+    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
     shift
     until "$@"; do
-        ((tries-- > 0)) || return 1
+        ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
         sleep 0.1
     done
 }

@@ -89,6 +89,8 @@ tools/deps.sh wayland
 
 runtime=$(mktemp -d)
 on_exit rm -rf "$runtime"
+# Last, the filter of the session's messages below, so that all of them are out at the end.
+on_exit wait
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=kelora-check
 unset DISPLAY
