@@ -8,18 +8,12 @@
 # KELORA_BENCH_BUILD names the build directory (build-bench by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/lib.sh
 tools/deps.sh build fonts bench
 build=${KELORA_BENCH_BUILD:-build-bench}
 
 scratch=$(mktemp -d)
-xvfb=""
-wm=""
-cleanup() {
-    if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; fi
-    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
+on_exit rm -rf "$scratch"
 
 # The build's own output is shown only when it fails.
 if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
@@ -32,7 +26,7 @@ fi
 # Xvfb picks a free display number and writes it to the pipe.
 mkfifo "$scratch/display"
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
+on_exit kill $!
 if ! read -r -t 30 number <"$scratch/display"; then
     cat "$scratch/xvfb.log" >&2
     exit 1
@@ -41,14 +35,7 @@ export DISPLAY=":$number"
 export XDG_RUNTIME_DIR="$scratch/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# Openbox runs its start-up command once it manages the display.
-openbox --startup "touch $scratch/wm-ready" >"$scratch/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 100); do
-    [ -e "$scratch/wm-ready" ] && break
-    sleep 0.1
-done
-if [ ! -e "$scratch/wm-ready" ]; then
+if ! start_openbox "$scratch/openbox.log"; then
     cat "$scratch/openbox.log" >&2
     exit 1
 fi

@@ -15,12 +15,12 @@
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
+. tools/lib.sh
 
 readonly app_id=lk.kelora.kelora
 readonly caption="KELORA 1.00"
 readonly minimised_caption="Kelora 2.00"
 
-step() { printf '\n== %s\n' "$*"; }
 # Desktop entry and metainfo must pass without a single remark, hints, infos and pedantic
 # notes included.
 validate() {
@@ -35,37 +35,24 @@ validate() {
     fi
     echo "$2: $report"
 }
-fail() {
-    printf 'check-package: %s\n' "$*" >&2
-    exit 1
+
+# in_state WINDOW STATE: the window's WM_STATE is STATE (Iconic, Normal).
+in_state() {
+    [[ $(xprop -id "$1" WM_STATE) == *"$2"* ]]
 }
 
 # The part that runs inside the X server: openbox, the installed program, and the checks.
 session() {
     local log=$1 icon_png=$2
-    openbox --sm-disable >/dev/null 2>&1 &
-    wm=$!
-    app=""
-    # shellcheck disable=SC2317 # called by the trap
-    finish() {
-        [ -n "$app" ] && kill "$app" 2>/dev/null
-        kill "$wm" 2>/dev/null
-        wait 2>/dev/null || true
-    }
-    trap finish EXIT
-    for _ in $(seq 100); do
-        [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>&1) == *"window id"* ]] && break
-        sleep 0.1
-    done
-    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]] || fail "openbox did not start"
+    start_openbox /dev/null || fail "openbox did not start"
 
     local started=$SECONDS
     /usr/bin/kelora >"$log" 2>&1 </dev/null &
     app=$!
+    on_exit stop "$app"
     # The portal window first appears at the first splash hand-over, about 7 s after start.
     local win
-    local pattern="^${caption//./\\.}\$"
-    win=$(timeout 30 xdotool search --sync --onlyvisible --name "$pattern" | head -n 1) \
+    win=$(window_named 30 "$caption") \
         || fail "no window \"$caption\" within 30 s; the program said: $(cat "$log")"
     echo "window $win appeared $((SECONDS - started)) s after start"
     sleep 3
@@ -148,28 +135,20 @@ EOF
     echo "window at $x,$y, $WIDTH x $HEIGHT"
     [[ $WIDTH == 986 && $HEIGHT == 685 ]] || fail "the window is not 986 x 685"
     xdotool mousemove $((x + 929)) $((y + 16)) click 1
-    for _ in $(seq 50); do
-        [[ $(xprop -id "$win" WM_STATE) == *Iconic* ]] && break
-        sleep 0.1
-    done
+    wait_for 5 in_state "$win" Iconic || true
     xprop -id "$win" WM_STATE _NET_WM_NAME
-    [[ $(xprop -id "$win" WM_STATE) == *Iconic* ]] || fail "the minimise image did not minimise"
+    in_state "$win" Iconic || fail "the minimise image did not minimise"
     [[ $(xprop -id "$win" _NET_WM_NAME) == *"\"$minimised_caption\"" ]] \
         || fail "the minimised window is not titled \"$minimised_caption\""
 
     # Restored by the window manager, the close image ends the program.
     xdotool windowactivate "$win" 2>/dev/null
-    for _ in $(seq 50); do
-        [[ $(xprop -id "$win" WM_STATE) == *Normal* ]] && break
-        sleep 0.1
-    done
-    [[ $(xprop -id "$win" WM_STATE) == *Normal* ]] || fail "the window manager did not restore it"
+    wait_for 5 in_state "$win" Normal || fail "the window manager did not restore it"
     sleep 0.5
     xdotool mousemove $((x + 969)) $((y + 16)) click 1
     local status=0
-    timeout 10 tail --pid="$app" -f /dev/null || fail "the close image did not end the program"
+    wait_for 10 ended "$app" || fail "the close image did not end the program"
     wait "$app" || status=$?
-    app=""
     [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$log")"
     echo "the close image ended the program with status 0"
 }
@@ -181,42 +160,19 @@ EOF
 names() {
     local locale=$1 first=$2 last=$3 name=$4 log=$5
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-    bus=$!
-    app=""
-    # shellcheck disable=SC2317 # called by the trap
-    finish() {
-        [ -n "$app" ] && kill "$app" 2>/dev/null
-        kill "$bus" 2>/dev/null
-        wait 2>/dev/null || true
-    }
-    trap finish EXIT
+    on_exit stop $!
     env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$locale" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         /usr/bin/kelora >"$log" 2>&1 </dev/null &
-    app=$!
-    local pattern="^${caption//./\\.}\$"
-    timeout 30 xdotool search --sync --onlyvisible --name "$pattern" >/dev/null \
+    on_exit stop $!
+    window_named 30 "$caption" >/dev/null \
         || fail "no window \"$caption\" within 30 s under $locale: $(cat "$log")"
     # Debian's own Python, which has the AT-SPI bindings.
-    /usr/bin/python3 - "$locale" "$first" "$last" "$name" <<'EOF'
+    PYTHONPATH=tools /usr/bin/python3 - "$locale" "$first" "$last" "$name" <<'EOF'
 import sys
-import pyatspi
+from atspi_walk import kelora_buttons
 
 locale, first, last, expected = sys.argv[1], int(sys.argv[2], 16), int(sys.argv[3], 16), sys.argv[4]
-names = []
-
-
-def walk(node, depth=0):
-    if node is None or depth > 8:
-        return
-    if node.getRoleName() == "push button":
-        names.append(node.name)
-    for child in node:
-        walk(child, depth + 1)
-
-
-for app in pyatspi.Registry.getDesktop(0):
-    if app is not None and app.name == "Kelora":
-        walk(app)
+names = [button.name for button in kelora_buttons()]
 if len(names) != 49:
     sys.exit(f"check-package: a screen reader finds {len(names)} buttons under {locale}, not 49")
 foreign = [n for n in names if not any(first <= ord(c) <= last and c.isalpha() for c in n)]
@@ -243,7 +199,7 @@ build=${KELORA_PACKAGE_BUILD:-build-package}
 tools/deps.sh build fonts package
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_exit rm -rf "$work"
 
 step "building the package with Debian's hardening flags"
 # What debhelper would give the build: every hardening feature, -Wl,-z,now among them, and the
@@ -400,13 +356,12 @@ expect 1 "kelora: කිසිදු තිරයක් විවෘත කළ �
     bare LANG=si_LK.UTF-8 DISPLAY=:7391 kelora
 
 step "starting the installed program under openbox in Xvfb"
-timeout 180 xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --session "$work/kelora.log" \
-    "$PWD/assets/pictures/portal.window.icon.ico" \
+in_xvfb 180 "$self" --session "$work/kelora.log" "$PWD/assets/pictures/portal.window.icon.ico" \
     </dev/null
 step "the installed program's button names, as a screen reader hears them in Sinhala and Tamil"
 for language in "si_LK.UTF-8 0D80 0DFF කප්‍රුක ඉංග්‍රීසි-සිංහල ශබ්ද කෝෂය" "ta_LK.UTF-8 0B80 0BFF தெனும"; do
     read -r locale first last name <<<"$language"
-    timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
+    in_xvfb 120 dbus-run-session -- \
         "$self" --names "$locale" "$first" "$last" "$name" "$work/names.log" </dev/null \
         2> >(grep -v 'Failed to set fd limit' >&2)
 done

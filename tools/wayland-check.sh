@@ -11,37 +11,23 @@
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
+. tools/lib.sh
 
-fail() {
-    printf 'wayland-check: %s\n' "$*" >&2
-    exit 1
+# Presses the button of that name in the running program, as a screen reader would, once it
+# has reached the accessibility bus.
+press() {
+    wait_for 20 tools/atspi_walk.py --press "$1" \
+        || fail "no button named $1 reached the accessibility bus"
 }
 
-# Presses the button of that name in the running program, as a screen reader would.
-press() {
-    /usr/bin/python3 - "$1" <<'EOF'
-import sys, time
-import pyatspi
-name = sys.argv[1]
-def find(node):
-    if node.name == name and node.getRoleName() == "push button":
-        return node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        hit = child and find(child)
-        if hit:
-            return hit
-    return None
-deadline = time.time() + 20
-while time.time() < deadline:
-    for app in pyatspi.Registry.getDesktop(0):
-        hit = app and app.name == "Kelora" and find(app)
-        if hit:
-            hit.queryAction().doAction(0)
-            sys.exit(0)
-    time.sleep(0.2)
-sys.exit(f"wayland-check: no button named {name} reached the accessibility bus")
-EOF
+# shown_or_ended LOG PID: the portal window's title is in the protocol log, or the program ended.
+shown_or_ended() {
+    grep -q 'set_title("KELORA 1.00")' "$1" || ended "$2"
+}
+
+# logged_since LOG LINE PATTERN: a line of the log from LINE on matches PATTERN.
+logged_since() {
+    tail -n +"$2" "$1" | grep -q "$3"
 }
 
 # The part that runs inside its own D-Bus session, with the compositor already up.
@@ -54,20 +40,15 @@ session() {
     QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
         "$program" </dev/null >/dev/null 2>"$log" &
     app=$!
-    # shellcheck disable=SC2317 # called by the trap
-    finish() {
-        kill "$app" "$bus" 2>/dev/null || true
-    }
-    trap finish EXIT
-    for _ in $(seq 300); do
-        grep -q 'set_title("KELORA 1.00")' "$log" && break
-        kill -0 "$app" 2>/dev/null || fail "the program ended before its window appeared"
-        sleep 0.1
-    done
+    on_exit kill "$app" "$bus"
+    wait_for 30 shown_or_ended "$log" "$app" || true
     local toplevel
     toplevel=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("KELORA 1.00")' "$log" | head -n 1 \
         | cut -d. -f1) || true
-    [ -n "$toplevel" ] || fail "no toplevel titled KELORA 1.00 within 30 s"
+    if [ -z "$toplevel" ]; then
+        ended "$app" && fail "the program ended before its window appeared"
+        fail "no toplevel titled KELORA 1.00 within 30 s"
+    fi
     local after=$((SECONDS - started))
     echo "the portal window ($toplevel) appeared $after s after start"
     ((after >= 5 && after <= 12)) || fail "the portal window appeared $after s after start, not about 7"
@@ -76,10 +57,7 @@ session() {
     local mark
     mark=$(wc -l <"$log")
     press "Minimise Kelora"
-    for _ in $(seq 50); do
-        tail -n +"$mark" "$log" | grep -q "$toplevel\.set_minimized()" && break
-        sleep 0.1
-    done
+    wait_for 5 logged_since "$log" "$mark" "$toplevel\.set_minimized()" || true
     local since
     since=$(tail -n +"$mark" "$log")
     grep -q "$toplevel\.set_minimized()" <<<"$since" \
@@ -92,7 +70,7 @@ session() {
 
     press "Close Kelora"
     local status=0
-    timeout 10 tail --pid="$app" -f /dev/null || fail "the close image did not end the program"
+    wait_for 10 ended "$app" || fail "the close image did not end the program"
     wait "$app" || status=$?
     [ "$status" -eq 0 ] || fail "the close image ended the program with status $status"
     echo "the close image ended the program with status 0"
@@ -110,18 +88,17 @@ program=$(realpath "$build/kelora")
 tools/deps.sh wayland
 
 runtime=$(mktemp -d)
+on_exit rm -rf "$runtime"
+# Last, the filter of the session's messages below, so that all of them are out at the end.
+on_exit wait
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=kelora-check
 unset DISPLAY
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 \
     --width=1280 --height=1024 >"$runtime/weston.log" 2>&1 &
-compositor=$!
-trap 'kill "$compositor" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$runtime"' EXIT
-for _ in $(seq 100); do
-    [ -S "$runtime/$WAYLAND_DISPLAY" ] && break
-    sleep 0.1
-done
-[ -S "$runtime/$WAYLAND_DISPLAY" ] || fail "weston did not start: $(cat "$runtime/weston.log")"
+on_exit stop $!
+wait_for 10 test -S "$runtime/$WAYLAND_DISPLAY" \
+    || fail "weston did not start: $(cat "$runtime/weston.log")"
 
 timeout 120 dbus-run-session -- "$self" --session "$program" "$runtime/kelora.log" </dev/null \
     2> >(grep -v -e 'Failed to set fd limit' -e 'dbus-daemon' -e 'SpiRegistry' >&2)

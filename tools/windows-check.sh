@@ -14,6 +14,7 @@
 set -euo pipefail
 self=$(realpath "$0")
 root=$(dirname "$self")/..
+. "$root/tools/lib.sh"
 
 readonly caption="KELORA 1.00"
 readonly uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
@@ -25,12 +26,6 @@ readonly default_folder='C:\Program Files\Kelora'
 # differently, and the credit line may be a tick apart; the pictures must be the same.
 readonly max_differing_percent=2
 readonly max_differing_percent_elsewhere=0.05
-
-step() { printf '\n== %s\n' "$*"; }
-fail() {
-    printf 'windows-check: %s\n' "$*" >&2
-    exit 1
-}
 
 # C:\x\y -> the prefix's own file for it; Windows names are case-blind ("Users" is users/).
 unix_path() {
@@ -117,8 +112,9 @@ start_program() {
     rm -f "$work/app.status"
     ( status=0; "$@" >"$work/app.log" 2>&1 || status=$?; echo "$status" >"$work/app.status" ) &
     app=$!
+    on_exit kill "$app"
     local started=$SECONDS
-    win=$(timeout 60 xdotool search --sync --onlyvisible --name "^${caption//./\\.}\$" | head -n 1) \
+    win=$(window_named 60 "$caption") \
         || fail "no window \"$caption\" within 60 s; the program said: $(cat "$work/app.log")"
     echo "window \"$caption\" appeared $((SECONDS - started)) s after start"
     eval "$(xdotool getwindowgeometry --shell "$win")"
@@ -129,13 +125,9 @@ start_program() {
 # Clicks the close image and expects the program to end with status 0.
 close_program() {
     xdotool mousemove $((x + 969)) $((y + 16)) click 1
-    for _ in $(seq 150); do
-        [ -s "$work/app.status" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/app.status" ] || fail "the close image did not end the program within 15 s"
+    wait_for 15 test -s "$work/app.status" \
+        || fail "the close image did not end the program within 15 s"
     wait "$app" 2>/dev/null || true
-    app=""
     [ "$(cat "$work/app.status")" = 0 ] \
         || fail "the program ended with status $(cat "$work/app.status"): $(cat "$work/app.log")"
     echo "the close image ended it with status 0"
@@ -169,13 +161,7 @@ session() {
     printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$work/opened" >"$work/bin/xdg-open"
     chmod +x "$work/bin/xdg-open"
     export PATH="$work/bin:$PATH"
-    app=""
-    # shellcheck disable=SC2317 # called by the trap
-    finish() {
-        [ -n "$app" ] && kill "$app" 2>/dev/null
-        wineserver -k 2>/dev/null || true
-    }
-    trap finish EXIT
+    on_exit wineserver -k
 
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
     setup_exe=$build/kelora-$version-setup.exe
@@ -264,10 +250,7 @@ session() {
     [ -n "$address" ] || fail "no address for lakbima in portal/link_catalogue.h"
     # The button's centre, from its place in the window: 8400, 3720, 1335 x 495 twips.
     xdotool mousemove $((x + (8400 + 1335 / 2) / 15)) $((y + (3720 + 495 / 2) / 15)) click 1
-    for _ in $(seq 100); do
-        [ -s "$work/opened" ] && break
-        sleep 0.1
-    done
+    wait_for 10 test -s "$work/opened" || true
     [ "$(cat "$work/opened" 2>/dev/null)" = "$address" ] \
         || fail "the browser was asked for \"$(cat "$work/opened" 2>/dev/null)\", not \"$address\""
     echo "the browser was asked for $address"
@@ -324,4 +307,4 @@ if [ $# = 2 ]; then
     linux=$(realpath "$2")
     [ -x "$linux" ] || fail "$2 is not a program"
 fi
-timeout 900 xvfb-run -a -s "-screen 0 1280x1024x24" "$self" --session "$build" "$linux"
+in_xvfb 900 "$self" --session "$build" "$linux"

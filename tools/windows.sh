@@ -11,13 +11,14 @@
 # KELORA_WINDOWS_BUILD names the build folder (build-windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/lib.sh
+me=windows.sh
 root=$PWD
 build=${KELORA_WINDOWS_BUILD:-build-windows}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/kelora
 qt_name=qt6.4.2-mingw-w64-x86_64
 
-fail() { echo "windows.sh: $*" >&2; exit 1; }
-stage() { echo "windows.sh: $1 ($(date -u +%H:%M:%S))"; }
+stage() { echo "$me: $1 ($(date -u +%H:%M:%S))"; }
 
 tools/deps.sh build fonts windows
 
