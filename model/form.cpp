@@ -6,6 +6,7 @@
 #include "model/cursors.h"
 #include "model/environment.h"
 #include "model/form_accessible.h"
+#include "model/image_button.h"
 #include "model/picture_box.h"
 #include "model/picture_button.h"
 #include "model/pictures.h"
@@ -47,12 +48,6 @@ QSize clientPixels(const WindowSpec &spec)
 int scaled(int pixels, double scale)
 {
     return int(std::lround(pixels * scale));
-}
-
-bool takesPointer(const Control &control)
-{
-    return (control.kind() == ControlKind::Label || control.kind() == ControlKind::Image)
-        && control.isVisible();
 }
 
 } // namespace
@@ -163,18 +158,9 @@ void Form::buildControl(const ControlSpec &spec)
 {
     Control &control = m_controls.emplace_back(*this, spec);
     switch (spec.kind) {
-    case ControlKind::PictureButton: {
-        auto *button = new PictureButton(control, this);
-        control.m_widget = button;
-        if (m_definition.accessibleTextFor) {
-            const AccessibleText text = m_definition.accessibleTextFor(spec);
-            button->setAccessibleName(text.name);
-            button->setAccessibleDescription(text.description);
-        }
-        connect(button, &QAbstractButton::clicked, this,
-                [this, &control] { dispatch(&control, Event::Click); });
+    case ControlKind::PictureButton:
+        control.m_widget = new PictureButton(control, this);
         break;
-    }
     case ControlKind::PictureBox:
         control.m_widget = new PictureBox(control, this);
         break;
@@ -186,19 +172,44 @@ void Form::buildControl(const ControlSpec &spec)
         break;
     }
     case ControlKind::Image:
-        if (!spec.picture.isEmpty())
+        // An image that is clicked is a button of its own, which the toolkit presses, releases
+        // and presents to assistive technology; any other is painted by the window.
+        if (bindsClick(spec))
+            control.m_widget = new ImageButton(control, this);
+        else if (!spec.picture.isEmpty())
             control.m_picture = shownPicture(spec.picture); // fails the load, not a paint
         break;
     default:
         break;
     }
+    if (auto *button = qobject_cast<QAbstractButton *>(control.m_widget)) {
+        if (m_definition.accessibleTextFor) {
+            const AccessibleText text = m_definition.accessibleTextFor(spec);
+            button->setAccessibleName(text.name);
+            button->setAccessibleDescription(text.description);
+        }
+        connect(button, &QAbstractButton::clicked, this,
+                [this, &control] { dispatch(&control, Event::Click); });
+    }
     if (control.m_widget) {
         // A windowed control shows its own pointer, the standard arrow unless it names another;
-        // it never takes the window's.
-        control.m_widget->setCursor(cursorFor(spec.mousePointer));
+        // it never takes the window's. An image shows the window's, as it would if the window
+        // painted it.
+        const MousePointer pointer
+            = spec.kind == ControlKind::Image ? this->spec().mousePointer : spec.mousePointer;
+        control.m_widget->setCursor(cursorFor(pointer));
         // An earlier windowed control lies above a later one: each new one goes to the bottom.
         control.m_widget->lower();
+        if (!spec.visible)
+            control.m_widget->hide();
     }
+}
+
+bool Form::bindsClick(const ControlSpec &spec) const
+{
+    return std::ranges::any_of(m_definition.bindings, [&spec](const Binding &binding) {
+        return binding.control == spec.name && binding.event == Event::Click;
+    });
 }
 
 void Form::start()
@@ -486,26 +497,6 @@ PaintedText Form::paintedText(const ControlSpec &control, const QString &codes) 
     return face->text(codes);
 }
 
-Control *Form::windowlessAt(QPoint pos)
-{
-    for (Control &control : m_controls) {
-        if (takesPointer(control) && control.pixelRect().contains(pos))
-            return &control;
-    }
-    return nullptr;
-}
-
-Control *Form::controlAt(QPoint pos)
-{
-    if (QWidget *child = childAt(pos)) {
-        for (Control &control : m_controls) {
-            if (control.widget() == child)
-                return &control;
-        }
-    }
-    return windowlessAt(pos);
-}
-
 void Form::updateControl(const Control &control)
 {
     update(control.pixelRect());
@@ -601,35 +592,6 @@ void Form::paintControl(QPainter &painter, const Control &control)
     }
 }
 
-void Form::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_capturing = true;
-        m_captured = windowlessAt(event->position().toPoint());
-    }
-}
-
-void Form::mouseMoveEvent(QMouseEvent *event)
-{
-    // While the primary button is held, the control pressed takes every move.
-    Control *target = m_capturing ? m_captured : windowlessAt(event->position().toPoint());
-    if (!target)
-        dispatch(nullptr, Event::MouseMove);
-    // Labels and images take their own moves, which nothing handles.
-}
-
-void Form::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton || !m_capturing)
-        return;
-    Control *pressed = m_captured;
-    m_capturing = false;
-    m_captured = nullptr;
-    if (pressed && pressed->kind() == ControlKind::Image
-        && pressed->pixelRect().contains(event->position().toPoint()))
-        dispatch(pressed, Event::Click);
-}
-
 void Form::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
@@ -645,39 +607,6 @@ void Form::changeEvent(QEvent *event)
     if (windowState() & Qt::WindowMinimized)
         endPointerPress();
     seenChanged();
-}
-
-// A window that is hidden or minimised while the primary button is held on it never gets the
-// release, which goes wherever the pointer is by then; the capture would outlive the press, and
-// Qt may go on sending every later pointer move, over any window, to the control pressed. So
-// the window ends the press itself, with a release far outside every control, so that nothing
-// is clicked by it: through the window system's path, which ends Qt's own capture, and straight
-// to a pressed button where that path no longer reaches it.
-void Form::endPointerPress()
-{
-    bool held = m_capturing;
-    m_capturing = false;
-    m_captured = nullptr;
-    std::vector<PictureButton *> pressed;
-    for (const Control &control : m_controls) {
-        if (auto *button = qobject_cast<PictureButton *>(control.widget());
-            button && button->isHeld())
-            pressed.push_back(button);
-    }
-    if (!held && pressed.empty())
-        return;
-    const QPoint outside(-100000, -100000);
-    const auto release = [&outside](QObject *receiver, QPoint global) {
-        QMouseEvent event(QEvent::MouseButtonRelease, outside, outside, global, Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(receiver, &event);
-    };
-    if (QWindow *window = windowHandle())
-        release(window, window->mapToGlobal(outside));
-    for (PictureButton *button : pressed) {
-        if (button->isHeld())
-            release(button, button->mapToGlobal(outside));
-    }
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -115,6 +115,7 @@ private:
     void build();
     void checkBindings() const;
     void buildControl(const ControlSpec &spec);
+    bool bindsClick(const ControlSpec &spec) const;
     void paintControl(QPainter &painter, const Control &control);
     Control *windowlessAt(QPoint pos);
     void endPointerPress();
@@ -138,7 +139,9 @@ private:
     // The faces the captions are painted in, by stored font. A font kept from one paint to the
     // next keeps what Qt has looked up for it, which a font made afresh looks up again.
     mutable QHash<const FontSpec *, PaintedFace> m_faces;
-    Control *m_captured = nullptr; // the windowless control pressed while the button is held
+    // The window's own capture: a press on its surface decides, until the release, whether
+    // the pointer's moves go to a windowless control (m_captured) or to the window.
+    Control *m_captured = nullptr;
     bool m_capturing = false;
     bool m_shownOnce = false;
     bool m_visibilityRepaintPosted = false;

@@ -137,6 +137,8 @@ void tst_Links::hoverPaths_data()
         << QStringList{"move Command42", "move Label3"} << QStringList{"Command42"};
     QTest::newRow("an image keeps") << QStringList{"move lankadeepa", "move Image2", "move Image5"}
                                     << QStringList{"lankadeepa"};
+    QTest::newRow("the title strip's buttons keep")
+        << QStringList{"move Command15", "move Image6", "move Image4"} << QStringList{"Command15"};
     QTest::newRow("the about button never") << QStringList{"move Command43"} << QStringList{};
     QTest::newRow("a held button keeps the moves")
         << QStringList{"move Command9", "press Command9", "drag 700,150", "drag 250,450"}
