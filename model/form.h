@@ -139,9 +139,7 @@ private:
     // The faces the captions are painted in, by stored font. A font kept from one paint to the
     // next keeps what Qt has looked up for it, which a font made afresh looks up again.
     mutable QHash<const FontSpec *, PaintedFace> m_faces;
-    // The window's own capture: a press on its surface decides, until the release, whether
-    // the pointer's moves go to a windowless control (m_captured) or to the window.
-    Control *m_captured = nullptr;
+    Control *m_captured = nullptr; // the windowless control pressed while the button is held
     bool m_capturing = false;
     bool m_shownOnce = false;
     bool m_visibilityRepaintPosted = false;
