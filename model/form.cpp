@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -24,16 +23,6 @@
 #include <vector>
 
 namespace kelora {
-
-namespace {
-
-bool takesPointer(const Control &control)
-{
-    return (control.kind() == ControlKind::Label || control.kind() == ControlKind::Image)
-        && control.isVisible();
-}
-
-} // namespace
 
 std::unique_ptr<Form> Form::load(const WindowDefinition &definition, Environment &environment)
 {
@@ -333,26 +322,6 @@ void Form::hideIfPending()
         hide();
 }
 
-Control *Form::windowlessAt(QPoint pos)
-{
-    for (Control &control : m_controls) {
-        if (takesPointer(control) && control.pixelRect().contains(pos))
-            return &control;
-    }
-    return nullptr;
-}
-
-Control *Form::controlAt(QPoint pos)
-{
-    if (QWidget *child = childAt(pos)) {
-        for (Control &control : m_controls) {
-            if (control.widget() == child)
-                return &control;
-        }
-    }
-    return windowlessAt(pos);
-}
-
 // The emblem's two timers hide and show it in the same wake-up; repainting for that would
 // change no pixel. So the change is looked at only when the event's handlers are done (for the
 // ticks of one wake-up, when the last of them is; for a change made outside any handler, in
@@ -381,35 +350,6 @@ void Form::repaintVisibility()
     }
 }
 
-void Form::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_capturing = true;
-        m_captured = windowlessAt(event->position().toPoint());
-    }
-}
-
-void Form::mouseMoveEvent(QMouseEvent *event)
-{
-    // While the primary button is held, the control pressed takes every move.
-    Control *target = m_capturing ? m_captured : windowlessAt(event->position().toPoint());
-    if (!target)
-        dispatch(nullptr, Event::MouseMove);
-    // Labels and images take their own moves, which nothing handles.
-}
-
-void Form::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton || !m_capturing)
-        return;
-    Control *pressed = m_captured;
-    m_capturing = false;
-    m_captured = nullptr;
-    if (pressed && pressed->kind() == ControlKind::Image
-        && pressed->pixelRect().contains(event->position().toPoint()))
-        dispatch(pressed, Event::Click);
-}
-
 void Form::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
@@ -425,39 +365,6 @@ void Form::changeEvent(QEvent *event)
     if (windowState() & Qt::WindowMinimized)
         endPointerPress();
     seenChanged();
-}
-
-// A window that is hidden or minimised while the primary button is held on it never gets the
-// release, which goes wherever the pointer is by then; the capture would outlive the press, and
-// Qt may go on sending every later pointer move, over any window, to the control pressed. So
-// the window ends the press itself, with a release far outside every control, so that nothing
-// is clicked by it: through the window system's path, which ends Qt's own capture, and straight
-// to a pressed button where that path no longer reaches it.
-void Form::endPointerPress()
-{
-    bool held = m_capturing;
-    m_capturing = false;
-    m_captured = nullptr;
-    std::vector<PictureButton *> pressed;
-    for (const Control &control : m_controls) {
-        if (auto *button = qobject_cast<PictureButton *>(control.widget());
-            button && button->isHeld())
-            pressed.push_back(button);
-    }
-    if (!held && pressed.empty())
-        return;
-    const QPoint outside(-100000, -100000);
-    const auto release = [&outside](QObject *receiver, QPoint global) {
-        QMouseEvent event(QEvent::MouseButtonRelease, outside, outside, global, Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(receiver, &event);
-    };
-    if (QWindow *window = windowHandle())
-        release(window, window->mapToGlobal(outside));
-    for (PictureButton *button : pressed) {
-        if (button->isHeld())
-            release(button, button->mapToGlobal(outside));
-    }
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -115,6 +115,7 @@ private:
     void build();
     void checkBindings() const;
     void buildControl(const ControlSpec &spec);
+    bool bindsClick(const ControlSpec &spec) const;
     void paintControl(QPainter &painter, const Control &control);
     Control *windowlessAt(QPoint pos);
     void endPointerPress();

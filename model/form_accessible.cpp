@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Accessible interfaces for a Form and for the windowless controls it paints itself. Qt gives
-// every child widget an interface of its own; a windowless image or label has no widget, so
-// without these a screen reader could neither find nor press the title strip's close and
-// minimise images, nor read the date, the time or the credit line.
+// Accessible interfaces for a Form and for the labels it paints itself. Qt gives every child
+// widget an interface of its own, the buttons that clicked images become among them; a
+// windowless label has no widget, so without these a screen reader could not read the date,
+// the time or the credit line.
 #include "model/form_accessible.h"
 
 #include "model/form.h"
@@ -17,16 +17,13 @@ namespace kelora {
 
 namespace {
 
-// One windowless control. It holds its window weakly and its control by position, since the
-// window may be unloaded while a screen reader still holds the interface. A label is static
-// text named by its caption as it is painted; an image is named by the window.
-class WindowlessAccessible final : public QAccessibleInterface, public QAccessibleActionInterface
+// A windowless label: static text named by its caption as it is painted. It holds its window
+// weakly and its control by position, since the window may be unloaded while a screen reader
+// still holds the interface.
+class LabelAccessible final : public QAccessibleInterface
 {
 public:
-    WindowlessAccessible(Form *form, size_t index, AccessibleText text, bool pressable)
-        : m_form(form), m_index(index), m_text(std::move(text)), m_pressable(pressable)
-    {
-    }
+    LabelAccessible(Form *form, size_t index) : m_form(form), m_index(index) { }
 
     size_t index() const { return m_index; }
 
@@ -45,17 +42,9 @@ public:
 
     QString text(QAccessible::Text t) const override
     {
-        switch (t) {
-        case QAccessible::Name:
-            if (isLabel())
-                return isValid() ? m_form->paintedText(control().spec(), control().caption()).text
-                                 : QString();
-            return m_text.name;
-        case QAccessible::Description:
-            return m_text.description;
-        default:
+        if (t != QAccessible::Name || !isValid())
             return {};
-        }
+        return m_form->paintedText(control().spec(), control().caption()).text;
     }
     void setText(QAccessible::Text, const QString &) override { }
 
@@ -63,17 +52,12 @@ public:
     {
         if (!shown())
             return {};
-        // Only the part inside the window can be seen or pressed.
+        // Only the part inside the window can be seen.
         const QRect r = control().pixelRect() & m_form->rect();
         return {m_form->mapToGlobal(r.topLeft()), r.size()};
     }
 
-    QAccessible::Role role() const override
-    {
-        if (isLabel())
-            return QAccessible::StaticText;
-        return m_pressable ? QAccessible::Button : QAccessible::Graphic;
-    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
 
     QAccessible::State state() const override
     {
@@ -85,40 +69,16 @@ public:
         return state;
     }
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ActionInterface && m_pressable)
-            return static_cast<QAccessibleActionInterface *>(this);
-        return nullptr;
-    }
-
-    QStringList actionNames() const override
-    {
-        return m_pressable ? QStringList{pressAction()} : QStringList{};
-    }
-
-    // A press is a click on the control: the same handler runs, under the same error rules.
-    void doAction(const QString &actionName) override
-    {
-        if (actionName == pressAction() && m_pressable && isValid() && control().isVisible())
-            m_form->dispatch(&control(), Event::Click);
-    }
-
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-
     bool shown() const { return isValid() && m_form->isVisible() && control().isVisible(); }
 
 private:
     Control &control() const { return m_form->controls()[m_index]; }
-    bool isLabel() const { return m_form && control().kind() == ControlKind::Label; }
 
     QPointer<Form> m_form;
     size_t m_index;
-    AccessibleText m_text;
-    bool m_pressable;
 };
 
-// The window: Qt's view of its child widgets, followed by its labels and named images.
+// The window: Qt's view of its child widgets, followed by its windowless labels.
 // Qt's childAt() asks the children in this order, so widgets win over what lies beneath.
 class FormAccessible final : public QAccessibleWidget
 {
@@ -127,7 +87,7 @@ public:
 
     ~FormAccessible() override
     {
-        for (QAccessible::Id id : m_windowless)
+        for (QAccessible::Id id : m_labels)
             QAccessible::deleteAccessibleInterface(id);
     }
 
@@ -141,7 +101,7 @@ public:
 
     int childCount() const override
     {
-        return QAccessibleWidget::childCount() + int(windowless().size());
+        return QAccessibleWidget::childCount() + int(labels().size());
     }
 
     QAccessibleInterface *child(int index) const override
@@ -149,7 +109,7 @@ public:
         const int widgets = QAccessibleWidget::childCount();
         if (index < widgets)
             return QAccessibleWidget::child(index);
-        const std::vector<QAccessible::Id> &ids = windowless();
+        const std::vector<QAccessible::Id> &ids = labels();
         if (size_t(index - widgets) >= ids.size())
             return nullptr;
         return QAccessible::accessibleInterface(ids[size_t(index - widgets)]);
@@ -157,7 +117,7 @@ public:
 
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        const std::vector<QAccessible::Id> &ids = windowless();
+        const std::vector<QAccessible::Id> &ids = labels();
         for (size_t i = 0; i < ids.size(); ++i) {
             if (QAccessible::accessibleInterface(ids[i]) == child)
                 return QAccessibleWidget::childCount() + int(i);
@@ -165,11 +125,11 @@ public:
         return QAccessibleWidget::indexOfChild(child);
     }
 
-    // The interface of a windowless control, or null when it has none.
-    QAccessibleInterface *windowlessInterface(const Control &control) const
+    // The interface of a label, or null for any other control.
+    QAccessibleInterface *labelInterface(const Control &control) const
     {
-        for (QAccessible::Id id : windowless()) {
-            auto *iface = static_cast<WindowlessAccessible *>(QAccessible::accessibleInterface(id));
+        for (QAccessible::Id id : labels()) {
+            auto *iface = static_cast<LabelAccessible *>(QAccessible::accessibleInterface(id));
             if (iface && &form()->controls()[iface->index()] == &control)
                 return iface;
         }
@@ -180,30 +140,22 @@ private:
     Form *form() const { return static_cast<Form *>(widget()); }
 
     // Made on first use once the window has all its controls; the set never changes after.
-    const std::vector<QAccessible::Id> &windowless() const
+    const std::vector<QAccessible::Id> &labels() const
     {
         Form *f = form();
-        const WindowDefinition &definition = f->definition();
         if (m_built || f->controls().size() != f->spec().children.size())
-            return m_windowless;
+            return m_labels;
         m_built = true;
-        std::deque<Control> &controls = f->controls();
+        const std::deque<Control> &controls = f->controls();
         for (size_t i = 0; i < controls.size(); ++i) {
-            const Control &control = controls[i];
-            if (control.widget() || control.timer() || control.kind() == ControlKind::Shape)
-                continue;
-            AccessibleText text = definition.accessibleTextFor
-                ? definition.accessibleTextFor(control.spec())
-                : AccessibleText();
-            if (text.name.isEmpty() && control.kind() != ControlKind::Label)
-                continue;
-            m_windowless.push_back(QAccessible::registerAccessibleInterface(
-                new WindowlessAccessible(f, i, std::move(text), control.handles(Event::Click))));
+            if (controls[i].kind() == ControlKind::Label)
+                m_labels.push_back(
+                    QAccessible::registerAccessibleInterface(new LabelAccessible(f, i)));
         }
-        return m_windowless;
+        return m_labels;
     }
 
-    mutable std::vector<QAccessible::Id> m_windowless;
+    mutable std::vector<QAccessible::Id> m_labels;
     mutable bool m_built = false;
 };
 
@@ -224,7 +176,7 @@ void captionChanged(Form &form, const Control &control)
     if (!QAccessible::isActive())
         return;
     auto *window = dynamic_cast<FormAccessible *>(QAccessible::queryAccessibleInterface(&form));
-    if (QAccessibleInterface *iface = window ? window->windowlessInterface(control) : nullptr) {
+    if (QAccessibleInterface *iface = window ? window->labelInterface(control) : nullptr) {
         QAccessibleEvent event(iface, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }

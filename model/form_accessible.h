@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What assistive technology sees of a live window: its child widgets as Qt presents them, its
-// labels as static text, and the images that the window names, such as those that act as
-// buttons.
+// What assistive technology sees of a live window: its child widgets as Qt presents them, and
+// its labels as static text.
 #pragma once
 
 namespace kelora {

@@ -4,6 +4,7 @@
 #include "model/form.h"
 
 #include "model/cursors.h"
+#include "model/image_button.h"
 #include "model/picture_box.h"
 #include "model/picture_button.h"
 #include "model/runtime_error.h"
@@ -86,18 +87,9 @@ void Form::buildControl(const ControlSpec &spec)
 {
     Control &control = m_controls.emplace_back(*this, spec);
     switch (spec.kind) {
-    case ControlKind::PictureButton: {
-        auto *button = new PictureButton(control, this);
-        control.m_widget = button;
-        if (m_definition.accessibleTextFor) {
-            const AccessibleText text = m_definition.accessibleTextFor(spec);
-            button->setAccessibleName(text.name);
-            button->setAccessibleDescription(text.description);
-        }
-        connect(button, &QAbstractButton::clicked, this,
-                [this, &control] { dispatch(&control, Event::Click); });
+    case ControlKind::PictureButton:
+        control.m_widget = new PictureButton(control, this);
         break;
-    }
     case ControlKind::PictureBox:
         control.m_widget = new PictureBox(control, this);
         break;
@@ -109,19 +101,44 @@ void Form::buildControl(const ControlSpec &spec)
         break;
     }
     case ControlKind::Image:
-        if (!spec.picture.isEmpty())
+        // An image that is clicked is a button of its own, which the toolkit presses, releases
+        // and presents to assistive technology; any other is painted by the window.
+        if (bindsClick(spec))
+            control.m_widget = new ImageButton(control, this);
+        else if (!spec.picture.isEmpty())
             control.m_picture = shownPicture(spec.picture); // fails the load, not a paint
         break;
     default:
         break;
     }
+    if (auto *button = qobject_cast<QAbstractButton *>(control.m_widget)) {
+        if (m_definition.accessibleTextFor) {
+            const AccessibleText text = m_definition.accessibleTextFor(spec);
+            button->setAccessibleName(text.name);
+            button->setAccessibleDescription(text.description);
+        }
+        connect(button, &QAbstractButton::clicked, this,
+                [this, &control] { dispatch(&control, Event::Click); });
+    }
     if (control.m_widget) {
         // A windowed control shows its own pointer, the standard arrow unless it names another;
-        // it never takes the window's.
-        control.m_widget->setCursor(cursorFor(spec.mousePointer));
+        // it never takes the window's. An image shows the window's, as it would if the window
+        // painted it.
+        const MousePointer pointer
+            = spec.kind == ControlKind::Image ? this->spec().mousePointer : spec.mousePointer;
+        control.m_widget->setCursor(cursorFor(pointer));
         // An earlier windowed control lies above a later one: each new one goes to the bottom.
         control.m_widget->lower();
+        if (!spec.visible)
+            control.m_widget->hide();
     }
+}
+
+bool Form::bindsClick(const ControlSpec &spec) const
+{
+    return std::ranges::any_of(m_definition.bindings, [&spec](const Binding &binding) {
+        return binding.control == spec.name && binding.event == Event::Click;
+    });
 }
 
 } // namespace kelora

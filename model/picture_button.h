@@ -27,6 +27,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
+    const QImage &picture() const { return m_picture; }
+
 private:
     void paintCaption(QPainter &painter, const QRect &face);
 

@@ -168,18 +168,22 @@ void tst_Accessibility::pressingLinkButtonOpensIt()
     QTRY_COMPARE(program.platform.started, QStringList{linkCommandLine(*findLink(u"lankadeepa"))});
 }
 
-// The close and minimise images have no widget; the window presents them as buttons where
-// they lie, the close image's last column cut off by the window's edge.
+// The close and minimise images are buttons where they lie, named by the window, the close
+// image's last column cut off by the window's edge.
 void tst_Accessibility::titleStripImages_data()
 {
+    QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("rect"); // client pixels
-    QTest::newRow("close image") << "Close Kelora" << QRect(952, 0, 34, 32);
-    QTest::newRow("minimise image") << "Minimise Kelora" << QRect(912, 0, 35, 32);
+    QTest::newRow("close image") << "Image4"
+                                 << "Close Kelora" << QRect(952, 0, 34, 32);
+    QTest::newRow("minimise image") << "Image6"
+                                    << "Minimise Kelora" << QRect(912, 0, 35, 32);
 }
 
 void tst_Accessibility::titleStripImages()
 {
+    QFETCH(QString, control);
     QFETCH(QString, name);
     QFETCH(QRect, rect);
     TestProgram program;
@@ -189,10 +193,13 @@ void tst_Accessibility::titleStripImages()
 
     QAccessibleInterface *image = childNamed(window, name);
     QVERIFY(image);
+    QCOMPARE(image, accessible(portal.control(control).widget()));
     QCOMPARE(image->role(), QAccessible::Button);
     QVERIFY(!image->text(QAccessible::Description).isEmpty());
     QCOMPARE(image->parent(), window);
     QCOMPARE(window->child(window->indexOfChild(image)), image);
+    // Not in the tab order: the keyboard path is the link buttons' alone.
+    QVERIFY(!image->state().focusable);
 
     // Hidden with its window.
     QVERIFY(image->state().invisible);
@@ -214,7 +221,7 @@ void tst_Accessibility::minimiseAction()
     QAccessibleInterface *window = accessible(&portal);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("KELORA 1.00"));
     press(childNamed(window, QStringLiteral("Minimise Kelora")));
-    QCOMPARE(portal.windowStateValue(), 1);
+    QTRY_COMPARE(portal.windowStateValue(), 1);
     QVERIFY(portal.isVisible());
     // Minimised, the window is still read by its task bar caption.
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Kelora 2.00"));
@@ -228,13 +235,13 @@ void tst_Accessibility::closeAction()
     program.windows.Show(WindowId::Frmkel);
     program.windows.Get(WindowId::Form2);
     press(childNamed(accessible(&portal), QStringLiteral("Close Kelora")));
-    QCOMPARE(program.platform.exitCodes, std::vector<int>{0});
+    QTRY_COMPARE(program.platform.exitCodes, std::vector<int>{0});
     for (WindowId id : kAllWindows)
         QVERIFY(!program.windows.isLoaded(id));
 }
 
-// A screen reader may still hold an image's interface when its window goes: the interface
-// turns invalid, presses nothing, and goes with the window.
+// A screen reader may still hold an image's interface when its window goes: the image is no
+// longer on the screen, a press of it does nothing, and the interface goes with the window.
 void tst_Accessibility::imagesOfAnUnloadedWindow()
 {
     TestProgram program;
@@ -247,15 +254,14 @@ void tst_Accessibility::imagesOfAnUnloadedWindow()
 
     program.windows.Unload(WindowId::Frmkel);
     QVERIFY(portal); // destroyed once the running event is over
-    QVERIFY(!image->isValid());
-    QVERIFY(image->state().invalid);
+    QVERIFY(image->state().invisible);
     QVERIFY(image->rect().isEmpty());
     image->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(program.platform.exitCodes.empty());
 
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!portal);
+    QTRY_VERIFY(!portal);
     QCOMPARE(QAccessible::accessibleInterface(id), nullptr);
+    QVERIFY(program.platform.exitCodes.empty());
+    QVERIFY(program.windows.isLoaded(WindowId::Form2));
 }
 
 // The date, the time and the credit line are static text named by what they show, and the

@@ -567,6 +567,7 @@ void tst_Faults::windowGoesWhileButtonHeld_data()
         QTest::addRow("held on the bare window, %s", how) << "700,160" << minimise;
         QTest::addRow("held on a label, %s", how) << "Label3" << minimise;
         QTest::addRow("held on the minimise image, %s", how) << "Image6" << minimise;
+        QTest::addRow("held on the close image, %s", how) << "Image4" << minimise;
     }
 }
 
@@ -612,6 +613,7 @@ void tst_Faults::windowGoesWhileButtonHeld()
     QVERIFY(portal.control(u"Command5").caption().isEmpty());
     QVERIFY(program.platform.started.isEmpty());
     QCOMPARE(program.count(QStringLiteral("Frmkel.Image6.Click")), 0);
+    QVERIFY(program.platform.exitCodes.empty());
     QVERIFY(program.strayCalls.isEmpty());
 }
 

@@ -296,6 +296,8 @@ void tst_Model::pointerShapes_data()
     QTest::newRow("portal surface, under a shape") << portal << "28,590" << true;
     QTest::newRow("portal label") << portal << "Label3" << true;
     QTest::newRow("portal image") << portal << "Image1" << true;
+    QTest::newRow("portal close image, a button") << portal << "Image4" << true;
+    QTest::newRow("portal minimise image, a button") << portal << "Image6" << true;
     QTest::newRow("portal ordinary button") << portal << "Command5" << false;
     QTest::newRow("portal button with the icon pointer") << portal << "lakbima" << true;
     QTest::newRow("about surface") << about << "10,300" << false;

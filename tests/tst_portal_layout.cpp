@@ -37,11 +37,14 @@ private Q_SLOTS:
     void pointerTarget_data();
     void pointerTarget();
     void painting();
+    void titleStripClicks_data();
+    void titleStripClicks();
     void windowProperties();
 };
 
 // Every control stands on the whole pixels nearest its twips, 15 to the pixel, and a windowed
-// control's widget stands exactly there, in each of the three windows.
+// control's widget stands exactly there, as far as it lies inside the window, in each of the
+// three windows.
 void tst_PortalLayout::widgetsStandOnTheirPixelRectangles()
 {
     TestProgram program;
@@ -61,11 +64,13 @@ void tst_PortalLayout::widgetsStandOnTheirPixelRectangles()
             if (QWidget *widget = control.widget()) {
                 ++widgets;
                 QCOMPARE(widget->parentWidget(), &form);
-                QVERIFY2(widget->geometry() == rect, qPrintable(keyOf(control)));
+                QVERIFY2(widget->geometry() == (rect & form.rect()), qPrintable(keyOf(control)));
             }
         }
     }
-    QCOMPARE(widgets, 47 + 2 + 1); // the portal's picture buttons, the splash's boxes, about's
+    // The portal's picture buttons and its close and minimise images, the splash's boxes, the
+    // about window's button.
+    QCOMPARE(widgets, 47 + 2 + 2 + 1);
 }
 
 // The rows where the pixels are no plain division: the one height between two pixels, the
@@ -253,15 +258,54 @@ void tst_PortalLayout::painting()
     QCOMPARE(shot.pixel(0, 20), strip.pixel(16, 20));
     QCOMPARE(shot.pixel(600, 5), strip.pixel(616, 5));
 
-    const QImage close = pictures.picture(QLatin1StringView("portal.Image4.picture"));
-    for (int y = 0; y < 32; y += 7) {
-        QCOMPARE(shot.pixel(952, y), close.pixel(0, y) | 0xFF000000);
-        QCOMPARE(shot.pixel(985, y), close.pixel(33, y) | 0xFF000000);
+    // The close and minimise images show their pictures pixel for pixel, with nothing drawn
+    // around or over them, the close image cut at the window's edge.
+    const std::pair<const char *, QPoint> titleImages[]
+        = {{"portal.Image4.picture", {952, 0}}, {"portal.Image6.picture", {912, 0}}};
+    for (const auto &[asset, at] : titleImages) {
+        const QImage image
+            = pictures.picture(QLatin1StringView(asset)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), QSize(35, 32));
+        const QRect seen = QRect(at, image.size()) & shot.rect();
+        QCOMPARE(shot.copy(seen), image.copy(seen.translated(-at)));
     }
     // The black panels lie under the buttons; the band too.
     const QColor panel = SystemColor::MenuText.resolve();
     QCOMPARE(QColor(shot.pixel(28, 600 - 10)), panel);
     QCOMPARE(QColor(shot.pixel(500, 640)), panel);
+}
+
+// A title-strip image is clicked by a press and a release over it, wherever the pointer went
+// in between; a press or a release elsewhere clicks nothing. The minimise image shows it.
+void tst_PortalLayout::titleStripClicks_data()
+{
+    QTest::addColumn<QList<QPoint>>("path"); // press, moves with the button held, release
+    QTest::addColumn<bool>("clicked");
+    const QPoint image(929, 16), strip(880, 16), sky(700, 150);
+    QTest::newRow("press and release on it") << QList<QPoint>{image, image} << true;
+    QTest::newRow("at its corners") << QList<QPoint>{{912, 0}, {946, 31}} << true;
+    QTest::newRow("released on the strip") << QList<QPoint>{image, strip} << false;
+    QTest::newRow("out and back before the release") << QList<QPoint>{image, sky, image} << true;
+    QTest::newRow("pressed on the strip, released on it") << QList<QPoint>{strip, image} << false;
+    QTest::newRow("pressed on the close image") << QList<QPoint>{{960, 16}, image} << false;
+}
+
+void tst_PortalLayout::titleStripClicks()
+{
+    QFETCH(QList<QPoint>, path);
+    QFETCH(bool, clicked);
+    TestProgram program;
+    Form &portal = program.portal();
+    program.windows.Show(WindowId::Frmkel);
+    QVERIFY(QTest::qWaitForWindowExposed(&portal));
+    QWindow *window = portal.windowHandle();
+    QTest::mouseMove(window, path.front());
+    QTest::mousePress(window, Qt::LeftButton, {}, path.front());
+    for (qsizetype i = 1; i + 1 < path.size(); ++i)
+        QTest::mouseMove(window, path[i]);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, path.back());
+    QCOMPARE(portal.windowStateValue(), clicked ? 1 : 0);
+    QVERIFY(program.platform.exitCodes.empty());
 }
 
 void tst_PortalLayout::windowProperties()
