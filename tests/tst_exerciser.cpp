@@ -842,6 +842,11 @@ void Exerciser::check()
     for (int i = m_startedBefore; i < started.size(); ++i) {
         if (!m_commandLines.contains(started[i]))
             return fail(QStringLiteral("launched %1").arg(started[i]));
+        // The browser is handed the address the command line names, minimised.
+        const QUrl &address = program.platform.addresses[i];
+        if (started[i].section(u' ', 1) != address.toString()
+            || program.platform.showModes[size_t(i)] != ShowMode::Minimized)
+            return fail(QStringLiteral("launched %1 as %2").arg(started[i], address.toString()));
     }
     for (size_t i = m_errorsBefore; i < errors.size(); ++i) {
         if (errors[i].first != 53 || !program.platform.refuseStart)
@@ -869,6 +874,7 @@ void Exerciser::check()
     }
     // Checked, the records go, so that the memory figures are the program's own.
     program.platform.started.clear();
+    program.platform.addresses.clear();
     program.platform.showModes.clear();
     program.platform.errors.clear();
 
