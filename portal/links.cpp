@@ -26,8 +26,8 @@ void launch_url(const LinkEntry &entry, Platform &platform)
 
 void clearCaptions(Form &portal, Control *)
 {
-    // The link buttons are the window's only controls that take pointer moves, and the only
-    // ones those moves caption.
+    // The link buttons are the window's only controls with a pointer-move handler, and the
+    // only ones a move captions.
     for (Control &control : portal.controls()) {
         if (control.handles(Event::MouseMove))
             control.setCaption(QString());

@@ -843,10 +843,13 @@ void Exerciser::check()
         if (!m_commandLines.contains(started[i]))
             return fail(QStringLiteral("launched %1").arg(started[i]));
         // The browser is handed the address the command line names, minimised.
-        const QUrl &address = program.platform.addresses[i];
-        if (started[i].section(u' ', 1) != address.toString()
-            || program.platform.showModes[size_t(i)] != ShowMode::Minimized)
-            return fail(QStringLiteral("launched %1 as %2").arg(started[i], address.toString()));
+        const QString address = program.platform.addresses[i].toString();
+        if (started[i].section(u' ', 1) != address)
+            return fail(QStringLiteral("launched %1 for the address %2").arg(started[i], address));
+        if (const ShowMode mode = program.platform.showModes[size_t(i)];
+            mode != ShowMode::Minimized)
+            return fail(
+                QStringLiteral("launched %1 in show mode %2").arg(started[i]).arg(int(mode)));
     }
     for (size_t i = m_errorsBefore; i < errors.size(); ++i) {
         if (errors[i].first != 53 || !program.platform.refuseStart)
