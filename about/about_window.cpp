@@ -19,7 +19,7 @@ void backClick(Form &about, Control *)
 }
 
 // clang-format off
-constexpr Binding kBindings[] = {
+const Binding kBindings[] = {
     {.control = QLatin1StringView("Command1"), .event = Event::Click, .handler = backClick},
 };
 // clang-format on

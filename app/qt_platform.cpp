@@ -33,17 +33,18 @@ QMessageBox *errorBox(const QString &text)
 
 } // namespace
 
-bool QtPlatform::startProgram(const QString &commandLine, int, QString *error)
+bool QtPlatform::startProgram(const LaunchRequest &request, QString *error)
 {
-    // The command word names a program of another desktop; here the address after it opens
-    // in the desktop's web browser, as its own process, with no shell in between.
-    const QString address = commandLine.section(QLatin1Char(' '), 1);
-    const QUrl url(address, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme() != QLatin1String("http")) {
-        *error = QCoreApplication::translate("Browser", "not a web address: %1").arg(address);
+    // The command word names a program of another desktop; here the address opens in the
+    // desktop's web browser, as its own process, with no shell in between.
+    // The show mode goes unused: Qt's openUrl has no show mode.
+    const QUrl &address = request.address;
+    if (!address.isValid() || address.scheme() != QLatin1String("http")) {
+        *error = QCoreApplication::translate("Browser", "not a web address: %1")
+                     .arg(address.toString());
         return false;
     }
-    if (!QDesktopServices::openUrl(url)) {
+    if (!QDesktopServices::openUrl(address)) {
         *error = QCoreApplication::translate("Browser", "no web browser could be started");
         return false;
     }

@@ -15,7 +15,7 @@ namespace kelora {
 class QtPlatform final : public Platform
 {
 public:
-    bool startProgram(const QString &commandLine, int showMode, QString *error) override;
+    bool startProgram(const LaunchRequest &request, QString *error) override;
     QDateTime now() const override;
     void reportError(const RuntimeError &error) override;
     void reportFatalError(const RuntimeError &error) override;

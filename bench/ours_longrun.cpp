@@ -31,7 +31,7 @@ using namespace kelora;
 class SimulatedPlatform final : public Platform
 {
 public:
-    bool startProgram(const QString &, int, QString *) override { return true; }
+    bool startProgram(const LaunchRequest &, QString *) override { return true; }
     QDateTime now() const override { return m_start.addMSecs(elapsedMs); }
     void reportError(const RuntimeError &error) override
     {

@@ -5,19 +5,36 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QUrl>
+
+#include <cstdint>
 
 namespace kelora {
 
 struct RuntimeError;
+
+// How the started program shows its first window, where the desktop has such states. The
+// values are the Windows shell's own, so a Windows platform can hand them on as they are.
+enum class ShowMode : std::uint8_t {
+    Minimized = 2, // minimised and activated
+};
+
+// One program to start: a press on a link button asks for its site this way.
+struct LaunchRequest
+{
+    QString commandLine; // "<program> <address>", as a Windows shell runs it
+    QUrl address;        // the address that command line opens
+    ShowMode showMode;
+};
 
 class Platform
 {
 public:
     virtual ~Platform() = default;
 
-    // Starts `commandLine` ("<program> <argument>") as its own process without waiting.
-    // Returns false and sets `error` when it cannot be started.
-    virtual bool startProgram(const QString &commandLine, int showMode, QString *error) = 0;
+    // Starts the request as its own process without waiting. Returns false and sets `error`
+    // when it cannot be started.
+    virtual bool startProgram(const LaunchRequest &request, QString *error) = 0;
 
     virtual QDateTime now() const = 0;
 

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 namespace kelora {
@@ -22,8 +23,9 @@ class Form;
 enum class Event { Click, MouseMove, Timer };
 inline constexpr std::size_t kEventCount = 3;
 
-// `source` is the control that raised the event, or null for the window itself.
-using Handler = void (*)(Form &form, Control *source);
+// `source` is the control that raised the event, or null for the window itself. A handler may
+// hold what its control stands for, as a link button's holds its row of the link catalogue.
+using Handler = std::function<void(Form &form, Control *source)>;
 
 // When a timer's ticks wake the program. Every way leaves each frame as a tick at every
 // interval would: the timer layer decides when to wake, the handlers stay as they are.

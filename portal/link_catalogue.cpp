@@ -26,6 +26,15 @@ QString linkAddress(const LinkEntry &entry)
     return QStringLiteral("http://") + entry.host + entry.path;
 }
 
+QUrl linkUrl(const LinkEntry &entry)
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(entry.host);
+    url.setPath(entry.path);
+    return url;
+}
+
 QString linkCommandLine(const LinkEntry &entry)
 {
     return QString(entry.commandWord) + u' ' + linkAddress(entry);

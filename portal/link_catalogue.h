@@ -6,6 +6,7 @@
 #include <QAnyStringView>
 #include <QLatin1StringView>
 #include <QString>
+#include <QUrl>
 
 #include <iterator>
 #include <span>
@@ -91,6 +92,8 @@ const LinkEntry *findLink(QAnyStringView controlName);
 
 // "http://" + host + path.
 QString linkAddress(const LinkEntry &entry);
+// The same address, made from its parts.
+QUrl linkUrl(const LinkEntry &entry);
 
 // The command word, one space and the address, nothing else.
 QString linkCommandLine(const LinkEntry &entry);

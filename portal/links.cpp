@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Press and hover handling shared by all 46 link buttons; each differs only in its row of the
-// link catalogue.
+// The launch of a link button's site, and the move over the bare window that clears every
+// hover caption.
 #include "portal/links.h"
 
-#include "model/environment.h"
 #include "model/form.h"
 #include "model/platform.h"
 #include "model/runtime_error.h"
@@ -11,39 +10,26 @@
 
 namespace kelora {
 
-namespace {
-
-// Minimised and activated: the started program's first window opens in that state where the
-// desktop has one.
-constexpr int kShowMinimized = 2;
-
-} // namespace
-
 void launch_url(const LinkEntry &entry, Platform &platform)
 {
-    const QString commandLine = linkCommandLine(entry);
+    // Minimised and activated: the started program's first window opens in that state where
+    // the desktop has one.
+    const LaunchRequest request{.commandLine = linkCommandLine(entry),
+                                .address = linkUrl(entry),
+                                .showMode = ShowMode::Minimized};
     QString error;
-    if (!platform.startProgram(commandLine, kShowMinimized, &error))
-        throw RuntimeError(ErrorNumber::FileNotFound,
-                           QStringLiteral("File not found: %1 (%2)").arg(commandLine, error));
-}
-
-void linkClick(Form &portal, Control *button)
-{
-    if (const LinkEntry *entry = findLink(button->name()))
-        launch_url(*entry, portal.environment().platform());
-}
-
-void linkMouseMove(Form &, Control *button)
-{
-    if (const LinkEntry *entry = findLink(button->name()))
-        button->setCaption(QString(entry->hoverText));
+    if (!platform.startProgram(request, &error))
+        throw RuntimeError(
+            ErrorNumber::FileNotFound,
+            QStringLiteral("File not found: %1 (%2)").arg(request.commandLine, error));
 }
 
 void clearCaptions(Form &portal, Control *)
 {
+    // The link buttons are the window's only controls with a pointer-move handler, and the
+    // only ones a move captions.
     for (Control &control : portal.controls()) {
-        if (findLink(control.name()))
+        if (control.handles(Event::MouseMove))
             control.setCaption(QString());
     }
 }

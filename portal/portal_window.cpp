@@ -11,8 +11,7 @@
 #include "portal/links.h"
 #include "portal/portal_spec.h"
 
-#include <algorithm>
-#include <array>
+#include <vector>
 
 namespace kelora {
 
@@ -43,36 +42,40 @@ void minimiseClick(Form &portal, Control *)
     window.setWindowStateValue(1);
 }
 
-// The window's own handlers; every link button's press and pointer move follow from the link
-// catalogue. The clock and the emblem change nothing but the window's looks, so they wake the
-// program only when a frame could show it: the clock just after each second, the emblem's
-// show-and-hide with the next tick of another timer, and neither while the window is out of
-// sight. Timer4 has no handler and never wakes it.
-// clang-format off
-constexpr Binding kOwnBindings[] = {
-    {.control = QLatin1StringView(), .event = Event::MouseMove, .handler = clearCaptions},
-    {.control = QLatin1StringView("Command43"), .event = Event::Click, .handler = aboutClick},
-    {.control = QLatin1StringView("Image4"), .event = Event::Click, .handler = closeClick},
-    {.control = QLatin1StringView("Image6"), .event = Event::Click, .handler = minimiseClick},
-    {.control = QLatin1StringView("Timer1"), .event = Event::Timer, .handler = dateTimeTick, .wake = Wake::DisplayedSecond, .onlyWhileSeen = true},
-    {.control = QLatin1StringView("Timer2"), .event = Event::Timer, .handler = showEmblem, .wake = Wake::WithOthers, .onlyWhileSeen = true},
-    {.control = QLatin1StringView("Timer3"), .event = Event::Timer, .handler = hideEmblem, .wake = Wake::WithOthers, .onlyWhileSeen = true},
-    // The credit line keeps its exact schedule in every state: it drives the hand-over.
-    {.control = QLatin1StringView("Timer5"), .event = Event::Timer, .handler = creditLineStep},
-};
-// clang-format on
-
-// One press and one pointer-move handling serve all 46 link buttons; a button's row of the
-// catalogue makes the difference.
-constexpr auto kBindings = [] {
-    std::array<Binding, std::size(kOwnBindings) + 2 * std::size(kLinkCatalogue)> bindings{};
-    auto out = std::ranges::copy(kOwnBindings, bindings.begin()).out;
+// The window's own handlers, then each link button's press and pointer move, bound to its row
+// of the link catalogue. The clock and the emblem change nothing but the window's looks, so they
+// wake the program only when a frame could show it: the clock just after each second, the
+// emblem's show-and-hide with the next tick of another timer, and neither while the window is
+// out of sight. Timer4 has no handler and never wakes it.
+std::vector<Binding> portalBindings()
+{
+    // clang-format off
+    std::vector<Binding> bindings{
+        {.control = QLatin1StringView(), .event = Event::MouseMove, .handler = clearCaptions},
+        {.control = QLatin1StringView("Command43"), .event = Event::Click, .handler = aboutClick},
+        {.control = QLatin1StringView("Image4"), .event = Event::Click, .handler = closeClick},
+        {.control = QLatin1StringView("Image6"), .event = Event::Click, .handler = minimiseClick},
+        {.control = QLatin1StringView("Timer1"), .event = Event::Timer, .handler = dateTimeTick, .wake = Wake::DisplayedSecond, .onlyWhileSeen = true},
+        {.control = QLatin1StringView("Timer2"), .event = Event::Timer, .handler = showEmblem, .wake = Wake::WithOthers, .onlyWhileSeen = true},
+        {.control = QLatin1StringView("Timer3"), .event = Event::Timer, .handler = hideEmblem, .wake = Wake::WithOthers, .onlyWhileSeen = true},
+        // The credit line keeps its exact schedule in every state: it drives the hand-over.
+        {.control = QLatin1StringView("Timer5"), .event = Event::Timer, .handler = creditLineStep},
+    };
+    // clang-format on
     for (const LinkEntry &link : kLinkCatalogue) {
-        *out++ = {.control = link.controlName, .event = Event::Click, .handler = linkClick};
-        *out++ = {.control = link.controlName, .event = Event::MouseMove, .handler = linkMouseMove};
+        bindings.push_back({.control = link.controlName,
+                            .event = Event::Click,
+                            .handler = [&link](Form &portal, Control *) {
+                                launch_url(link, portal.environment().platform());
+                            }});
+        bindings.push_back({.control = link.controlName,
+                            .event = Event::MouseMove,
+                            .handler = [&link](Form &, Control *button) {
+                                button->setCaption(QString(link.hoverText));
+                            }});
     }
     return bindings;
-}();
+}
 
 // Without the legacy display face the captions are painted as Unicode Sinhala.
 constexpr FaceSubstitute kFaceSubstitutes[] = {
@@ -86,9 +89,10 @@ constexpr FaceSubstitute kFaceSubstitutes[] = {
 
 const WindowDefinition &portalWindow()
 {
+    static const std::vector<Binding> bindings = portalBindings();
     static const WindowDefinition definition{.id = WindowId::Frmkel,
                                              .spec = portalSpec(),
-                                             .bindings = kBindings,
+                                             .bindings = bindings,
                                              .accessibleTextFor = portalAccessibleText,
                                              .faceSubstitutes = kFaceSubstitutes};
     return definition;

@@ -39,7 +39,7 @@ void handOver(Form &splash, Control *)
 }
 
 // clang-format off
-constexpr Binding kBindings[] = {
+const Binding kBindings[] = {
     {.control = QLatin1StringView("Timer1"), .event = Event::Timer, .handler = progressTick},
     {.control = QLatin1StringView("Timer2"), .event = Event::Timer, .handler = showLoading},
     {.control = QLatin1StringView("Timer3"), .event = Event::Timer, .handler = hideLoading},

@@ -19,14 +19,15 @@ static void cLocaleAsAsked()
 Q_CONSTRUCTOR_FUNCTION(cLocaleAsAsked)
 #endif
 
-bool TestPlatform::startProgram(const QString &commandLine, int showMode, QString *error)
+bool TestPlatform::startProgram(const LaunchRequest &request, QString *error)
 {
     if (refuseStart) {
         *error = QStringLiteral("no opener");
         return false;
     }
-    started.append(commandLine);
-    showModes.push_back(showMode);
+    started.append(request.commandLine);
+    addresses.append(request.address);
+    showModes.push_back(request.showMode);
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
@@ -19,7 +20,7 @@ namespace kelora {
 class TestPlatform final : public Platform
 {
 public:
-    bool startProgram(const QString &commandLine, int showMode, QString *error) override;
+    bool startProgram(const LaunchRequest &request, QString *error) override;
     QDateTime now() const override
     {
         if (!clock.isValid())
@@ -33,8 +34,9 @@ public:
     void exit(int code) override { exitCodes.push_back(code); }
     bool hasEnded() const { return !exitCodes.empty(); }
 
-    QStringList started; // command lines started
-    std::vector<int> showModes;
+    QStringList started;   // command lines started
+    QList<QUrl> addresses; // the address each of them was asked to open
+    std::vector<ShowMode> showModes;
     bool refuseStart = false; // stands in for a system without a browser
     mutable QDateTime clock;  // a fixed clock, when valid
     qint64 msPerRead = 0;     // how far the clock moves on at each reading

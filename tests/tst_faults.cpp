@@ -144,9 +144,9 @@ private:
 class RecordingQtPlatform final : public Platform
 {
 public:
-    bool startProgram(const QString &commandLine, int showMode, QString *error) override
+    bool startProgram(const LaunchRequest &request, QString *error) override
     {
-        return m_real.startProgram(commandLine, showMode, error);
+        return m_real.startProgram(request, error);
     }
     QDateTime now() const override { return m_real.now(); }
     void reportError(const RuntimeError &error) override

@@ -206,6 +206,9 @@ void tst_LinkCatalogue::buildsTheCommandLines()
         QVERIFY2(url.userInfo().isEmpty() && !url.hasQuery() && !url.hasFragment(),
                  qPrintable(address));
         QCOMPARE(url.toString(), address);
+        // The address a browser is handed, made from the row's parts, is that same address.
+        QCOMPARE(kelora::linkUrl(entry), url);
+        QCOMPARE(kelora::linkUrl(entry).toString(), address);
     }
     QCOMPARE(lowerCase, 1);
 }

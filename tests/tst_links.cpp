@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace kelora;
 
 namespace {
@@ -40,6 +42,12 @@ void walk(Form &portal, const QStringList &steps)
             grabber = nullptr;
         }
     }
+}
+
+// Every launch asks for the shell's show mode 2, minimised and activated.
+bool minimisedAndActivated(const std::vector<ShowMode> &modes)
+{
+    return std::ranges::all_of(modes, [](ShowMode mode) { return int(mode) == 2; });
 }
 
 QStringList captioned(Form &portal)
@@ -86,14 +94,18 @@ void tst_Links::everyButtonLaunchesItsCommandLine()
             continue;
         ++buttons;
         program.platform.started.clear();
+        program.platform.addresses.clear();
         clickAt(portal, control.pixelRect().center());
         clickAt(portal, control.pixelRect().center()); // every press starts its own
         const LinkEntry *entry = findLink(control.name());
         QVERIFY(entry);
         QCOMPARE(program.platform.started, QStringList(2, linkCommandLine(*entry)));
+        // The address a browser is given is the one its command line names.
+        QCOMPARE(program.platform.addresses, QList<QUrl>(2, QUrl(linkAddress(*entry))));
     }
     QCOMPARE(buttons, 46);
-    QVERIFY(program.platform.showModes == std::vector<int>(program.platform.showModes.size(), 2));
+    QCOMPARE(program.platform.showModes.size(), size_t(2 * 46));
+    QVERIFY(minimisedAndActivated(program.platform.showModes));
     QVERIFY(program.platform.errors.empty());
     QVERIFY(portal.isVisible());
 }
@@ -107,13 +119,16 @@ void tst_Links::pressByKeyboard()
     program.windows.Show(WindowId::Frmkel);
     QWidget *button = portal.control(u"Command22").widget();
     button->setFocus();
-    const QString commandLine = linkCommandLine(*findLink(u"Command22"));
+    const LinkEntry &entry = *findLink(u"Command22");
+    const QString commandLine = linkCommandLine(entry);
     QTest::keyClick(button, Qt::Key_Space);
     QCOMPARE(program.platform.started, QStringList{commandLine});
     QTest::keyClick(button, Qt::Key_Return);
     QTest::keyClick(button, Qt::Key_Enter);
     QCOMPARE(program.platform.started, QStringList(3, commandLine));
-    QVERIFY(program.platform.showModes == std::vector<int>(3, 2));
+    QCOMPARE(program.platform.addresses, QList<QUrl>(3, QUrl(linkAddress(entry))));
+    QCOMPARE(program.platform.showModes.size(), size_t(3));
+    QVERIFY(minimisedAndActivated(program.platform.showModes));
     QVERIFY(program.platform.errors.empty());
 }
 

@@ -132,7 +132,10 @@ void tst_Translations::language()
     // The part of an error report that is ours: the offscreen platform opens no browser.
     QtPlatform platform;
     QString error;
-    QVERIFY(!platform.startProgram(QStringLiteral("Explorer http://www.dinamina.lk/"), 2, &error));
+    const LaunchRequest request{.commandLine = QStringLiteral("Explorer http://www.dinamina.lk/"),
+                                .address = QUrl(QStringLiteral("http://www.dinamina.lk/")),
+                                .showMode = ShowMode::Minimized};
+    QVERIFY(!platform.startProgram(request, &error));
     QCOMPARE(error, noBrowser);
 
     // The report's box: its title and button are ours, its text the error's own.
