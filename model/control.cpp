@@ -11,11 +11,21 @@
 
 namespace kelora {
 
-Control::Control(Form &form, const ControlSpec &spec)
+Control::Control(Form &form, const ControlSpec &spec, std::span<const Binding> bindings)
     : m_form(&form), m_spec(&spec), m_left(spec.left), m_top(spec.top), m_width(spec.width),
       m_height(spec.height), m_caption(QString(spec.caption)), m_visible(spec.visible),
       m_surfaceVisible(spec.visible)
 {
+    // Handlers are a fixed function of (control, event), so each is looked up once here.
+    for (const Binding &binding : bindings) {
+        if (binding.control != spec.name)
+            continue;
+        m_handlers[std::size_t(binding.event)] = binding.handler;
+        if (binding.event == Event::Timer) {
+            m_wake = binding.wake;
+            m_onlyWhileSeen = binding.onlyWhileSeen;
+        }
+    }
 }
 
 void Control::setCaption(const QString &caption)
@@ -40,6 +50,14 @@ void Control::setVisible(bool visible)
         m_widget->setVisible(visible);
     else
         m_form->visibilityChanged();
+}
+
+bool Control::takeVisibilityChange()
+{
+    if (m_widget || m_visible == m_surfaceVisible)
+        return false;
+    m_surfaceVisible = m_visible;
+    return true;
 }
 
 float Control::toUnits(double twips) const

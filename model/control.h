@@ -8,6 +8,7 @@
 #include <QImage>
 
 #include <array>
+#include <span>
 
 #include <QRect>
 #include <QString>
@@ -22,7 +23,8 @@ class Form;
 class Control
 {
 public:
-    Control(Form &form, const ControlSpec &spec);
+    // Takes the handlers that `bindings` bind to this control's events.
+    Control(Form &form, const ControlSpec &spec, std::span<const Binding> bindings);
 
     const ControlSpec &spec() const { return *m_spec; }
     Form &form() const { return *m_form; }
@@ -52,16 +54,27 @@ public:
     // The rectangle in the window's client pixels.
     QRect pixelRect() const;
 
+    // What the window makes for the control as it builds it: a windowed control's widget, a
+    // timer's QTimer, the picture a windowless image is painted with.
     QWidget *widget() const { return m_widget; }
+    void setWidget(QWidget *widget) { m_widget = widget; }
     QTimer *timer() const { return m_timer; }
+    void setTimer(QTimer *timer) { m_timer = timer; }
+    const QImage &picture() const { return m_picture; }
+    void setPicture(const QImage &picture) { m_picture = picture; }
     // A timer's way of waking the program, as its binding says (see Wake).
     Wake wake() const { return m_wake; }
     bool onlyWhileSeen() const { return m_onlyWhileSeen; }
     // Whether the window runs a handler for `event` on this control.
-    bool handles(Event event) const { return m_handlers[std::size_t(event)] != nullptr; }
+    bool handles(Event event) const { return handler(event) != nullptr; }
+    const Handler &handler(Event event) const { return m_handlers[std::size_t(event)]; }
+
+    // A windowless control shown or hidden since the window's surface last showed it: takes
+    // the surface as up to date and returns true, so that the window repaints its place.
+    bool takeVisibilityChange();
 
 private:
-    friend class Form;
+    friend class Form; // the timer layer's fields, until it keeps them itself
 
     void setGeometryTwips(double left, double width);
     float toUnits(double twips) const;

@@ -284,7 +284,7 @@ void Form::dispatch(Control *source, Event event)
     if (m_shutDown)
         return;
     const std::size_t index = std::size_t(event);
-    const Handler handler = source ? source->m_handlers[index] : m_windowHandlers[index];
+    const Handler &handler = source ? source->handler(event) : m_windowHandlers[index];
     if (!handler)
         return;
     beginHandlers();
@@ -343,10 +343,8 @@ void Form::repaintVisibility()
 {
     m_visibilityRepaintPosted = false;
     for (Control &control : m_controls) {
-        if (!control.widget() && control.m_visible != control.m_surfaceVisible) {
-            control.m_surfaceVisible = control.m_visible;
+        if (control.takeVisibilityChange())
             updateControl(control);
-        }
     }
 }
 

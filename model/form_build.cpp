@@ -37,21 +37,10 @@ void Form::build()
     for (const ControlSpec &child : spec.children)
         buildControl(child);
 
-    // Handlers are a fixed function of (control, event), so each is looked up once here.
+    // The window's own handlers; each control takes its own as it is made.
     for (const Binding &binding : m_definition.bindings) {
         if (binding.control.isEmpty())
             m_windowHandlers[std::size_t(binding.event)] = binding.handler;
-    }
-    for (Control &control : m_controls) {
-        for (const Binding &binding : m_definition.bindings) {
-            if (binding.control != control.name())
-                continue;
-            control.m_handlers[std::size_t(binding.event)] = binding.handler;
-            if (binding.event == Event::Timer) {
-                control.m_wake = binding.wake;
-                control.m_onlyWhileSeen = binding.onlyWhileSeen;
-            }
-        }
     }
 
     // Tab order: controls with a tab index, lowest first; only visible buttons and boxes
@@ -85,33 +74,34 @@ void Form::checkBindings() const
 
 void Form::buildControl(const ControlSpec &spec)
 {
-    Control &control = m_controls.emplace_back(*this, spec);
+    Control &control = m_controls.emplace_back(*this, spec, m_definition.bindings);
     switch (spec.kind) {
     case ControlKind::PictureButton:
-        control.m_widget = new PictureButton(control, this);
+        control.setWidget(new PictureButton(control, this));
         break;
     case ControlKind::PictureBox:
-        control.m_widget = new PictureBox(control, this);
+        control.setWidget(new PictureBox(control, this));
         break;
     case ControlKind::Timer: {
         auto *timer = new QTimer(this);
         timer->setInterval(std::max<int>(int(spec.interval), kMinimumTimerInterval));
         connect(timer, &QTimer::timeout, this, [this, &control] { tick(control); });
-        control.m_timer = timer;
+        control.setTimer(timer);
         break;
     }
     case ControlKind::Image:
         // An image that is clicked is a button of its own, which the toolkit presses, releases
         // and presents to assistive technology; any other is painted by the window.
         if (bindsClick(spec))
-            control.m_widget = new ImageButton(control, this);
+            control.setWidget(new ImageButton(control, this));
         else if (!spec.picture.isEmpty())
-            control.m_picture = shownPicture(spec.picture); // fails the load, not a paint
+            control.setPicture(shownPicture(spec.picture)); // fails the load, not a paint
         break;
     default:
         break;
     }
-    if (auto *button = qobject_cast<QAbstractButton *>(control.m_widget)) {
+    QWidget *widget = control.widget();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
         if (m_definition.accessibleTextFor) {
             const AccessibleText text = m_definition.accessibleTextFor(spec);
             button->setAccessibleName(text.name);
@@ -120,17 +110,17 @@ void Form::buildControl(const ControlSpec &spec)
         connect(button, &QAbstractButton::clicked, this,
                 [this, &control] { dispatch(&control, Event::Click); });
     }
-    if (control.m_widget) {
+    if (widget) {
         // A windowed control shows its own pointer, the standard arrow unless it names another;
         // it never takes the window's. An image shows the window's, as it would if the window
         // painted it.
         const MousePointer pointer
             = spec.kind == ControlKind::Image ? this->spec().mousePointer : spec.mousePointer;
-        control.m_widget->setCursor(cursorFor(pointer));
+        widget->setCursor(cursorFor(pointer));
         // An earlier windowed control lies above a later one: each new one goes to the bottom.
-        control.m_widget->lower();
+        widget->lower();
         if (!spec.visible)
-            control.m_widget->hide();
+            widget->hide();
     }
 }
 

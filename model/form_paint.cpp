@@ -78,7 +78,7 @@ void Form::paintControl(QPainter &painter, const Control &control)
     const QRect r = control.pixelRect();
     switch (spec.kind) {
     case ControlKind::Image:
-        painter.drawImage(r.topLeft(), control.m_picture);
+        painter.drawImage(r.topLeft(), control.picture());
         break;
     case ControlKind::Label: {
         if (isOpaque(spec))
