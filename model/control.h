@@ -54,9 +54,8 @@ public:
 
     QWidget *widget() const { return m_widget; }
     QTimer *timer() const { return m_timer; }
-    // A timer's way of waking the program, as its binding says (see Wake).
-    Wake wake() const { return m_wake; }
-    bool onlyWhileSeen() const { return m_onlyWhileSeen; }
+    // Whether something other than its own QTimer delivers a timer's ticks (see Binding).
+    bool ticksTaken() const { return m_takeTicks != nullptr; }
     // Whether the window runs a handler for `event` on this control.
     bool handles(Event event) const { return m_handlers[std::size_t(event)] != nullptr; }
 
@@ -83,10 +82,7 @@ private:
     QImage m_picture; // an image's picture, decoded at load
     // The handler of each event, looked up once at load; null where the event is ignored.
     std::array<Handler, kEventCount> m_handlers{};
-    // A timer's way of waking (see Binding), and whether a tick of it waits to be run.
-    Wake m_wake = Wake::EveryTick;
-    bool m_onlyWhileSeen = false;
-    bool m_tickWaiting = false;
+    TickTaker m_takeTicks = nullptr; // a timer's, as its binding says
 };
 
 } // namespace kelora

@@ -123,10 +123,8 @@ void Form::build()
             if (binding.control != control.name())
                 continue;
             control.m_handlers[std::size_t(binding.event)] = binding.handler;
-            if (binding.event == Event::Timer) {
-                control.m_wake = binding.wake;
-                control.m_onlyWhileSeen = binding.onlyWhileSeen;
-            }
+            if (binding.event == Event::Timer)
+                control.m_takeTicks = binding.takeTicks;
         }
     }
 
@@ -205,119 +203,7 @@ void Form::start()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    // Timers start in description order, so that of two due together the earlier ticks
-    // first. A timer without a handler is never started: its ticks would change nothing.
-    m_seen = isSeen();
-    for (Control &control : m_controls) {
-        if (!control.timer() || !control.handles(Event::Timer))
-            continue;
-        if (control.m_onlyWhileSeen && !m_seen)
-            control.m_tickWaiting = true; // until the window is seen
-        else
-            startTicking(control);
-    }
-}
-
-// Starts a timer as its way of waking says.
-void Form::startTicking(Control &timer)
-{
-    switch (timer.m_wake) {
-    case Wake::EveryTick:
-        timer.timer()->start();
-        break;
-    case Wake::DisplayedSecond:
-        armForNextSecond(timer);
-        break;
-    case Wake::WithOthers:
-        timer.m_tickWaiting = true;
-        break;
-    }
-}
-
-bool Form::isSeen() const
-{
-    return isVisible() && !(windowState() & Qt::WindowMinimized);
-}
-
-// Just after the clock's next whole second, by the platform's clock: the time shown changes
-// then and at no other moment.
-void Form::armForNextSecond(Control &timer)
-{
-    constexpr int kAfterTheSecond = 1; // ms, so that the new second has surely begun
-    const int msec = m_environment.platform().now().time().msec();
-    timer.timer()->setSingleShot(true);
-    timer.timer()->setTimerType(Qt::PreciseTimer);
-    timer.timer()->start(1000 - msec + kAfterTheSecond);
-}
-
-void Form::tick(Control &timer)
-{
-    if (m_shutDown)
-        return;
-    // The ticks of one wake-up are one event: what waits for its handlers waits for the last.
-    beginHandlers();
-    runWaitingTicks();
-    // A timer that waits for others was among the waiting ticks.
-    if (timer.m_wake != Wake::WithOthers)
-        dispatch(&timer, Event::Timer);
-    endHandlers();
-    if (m_shutDown)
-        return;
-    // What the ticks changed is painted in this same wake-up rather than in another pass of
-    // the event loop.
-    if (m_seen)
-        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    // A single-shot timer is armed again here, or never: unless its ticks wait while the
-    // window is out of sight, it goes on ticking then too.
-    if (timer.m_wake == Wake::DisplayedSecond && (m_seen || !timer.m_onlyWhileSeen))
-        armForNextSecond(timer);
-}
-
-// The ticks that wait for another timer's, and, once the window is seen again, those that
-// waited while it was not: each runs once, in description order.
-void Form::runWaitingTicks()
-{
-    beginHandlers();
-    for (Control &control : m_controls) {
-        if (m_shutDown)
-            break;
-        if (!control.m_tickWaiting || (control.m_onlyWhileSeen && !m_seen))
-            continue;
-        control.m_tickWaiting = control.m_wake == Wake::WithOthers;
-        dispatch(&control, Event::Timer);
-    }
-    endHandlers();
-}
-
-// The window went out of sight or came back: the timers that only change its looks stop, or
-// run their waiting ticks before the window is painted and start again.
-void Form::seenChanged()
-{
-    const bool seen = isSeen();
-    if (seen == m_seen || m_shutDown)
-        return;
-    m_seen = seen;
-    if (seen) {
-        m_comingIntoSight = true;
-        runWaitingTicks();
-        m_comingIntoSight = false;
-        // A waiting tick may have hidden or minimised the window again; the call for that
-        // change has set the timers for it, and this one's state is out of date.
-        if (m_seen != seen || m_shutDown)
-            return;
-    } else {
-        releasePixels();
-    }
-    for (Control &control : m_controls) {
-        if (!control.m_onlyWhileSeen || !control.handles(Event::Timer) || m_shutDown)
-            continue;
-        if (seen) {
-            startTicking(control);
-        } else {
-            control.timer()->stop();
-            control.m_tickWaiting = true;
-        }
-    }
+    startTimers();
 }
 
 // Nothing of an unseen window is on the screen, and Qt paints a window whole again when its
@@ -339,10 +225,7 @@ void Form::releasePixels()
 void Form::shutDown()
 {
     m_shutDown = true;
-    for (Control &control : m_controls) {
-        if (control.timer())
-            control.timer()->stop();
-    }
+    stopTimers();
     hide();
 }
 
@@ -458,8 +341,8 @@ void Form::endHandlers()
         repaintVisibility();
     if (!m_hidePending)
         return;
-    // A hide asked by a tick that waited for the window to come into sight waits in turn for
-    // the showing to be done: Qt puts the window on the screen after its show event, and a
+    // A hide asked by what runs as the window comes into sight waits in turn for the showing
+    // to be done: Qt puts the window on the screen after its show event, and a
     // showNormal() shows it after its state change, whatever the window was told in between.
     if (m_comingIntoSight)
         QMetaObject::invokeMethod(this, &Form::hideIfPending, Qt::QueuedConnection);
@@ -634,7 +517,7 @@ void Form::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     endPointerPress();
-    seenChanged();
+    updateSeen();
 }
 
 void Form::changeEvent(QEvent *event)
@@ -644,7 +527,7 @@ void Form::changeEvent(QEvent *event)
         return;
     if (windowState() & Qt::WindowMinimized)
         endPointerPress();
-    seenChanged();
+    updateSeen();
 }
 
 // A window that is hidden or minimised while the primary button is held on it never gets the
@@ -691,7 +574,7 @@ void Form::closeEvent(QCloseEvent *event)
 void Form::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    seenChanged();
+    updateSeen();
     if (m_shownOnce)
         return;
     m_shownOnce = true;
