@@ -110,8 +110,8 @@ public:
     void guarded(const std::function<void()> &step);
 
 Q_SIGNALS:
-    // The window came into sight or went out of it (see isSeen()). What runs as it comes into
-    // sight runs before the window is painted again.
+    // The window came into sight or went out of it (see isSeen()). Told as the window comes
+    // into sight, before it is painted again.
     void seenChanged(bool seen);
 
 protected:
