@@ -21,10 +21,8 @@ Control::Control(Form &form, const ControlSpec &spec, std::span<const Binding> b
         if (binding.control != spec.name)
             continue;
         m_handlers[std::size_t(binding.event)] = binding.handler;
-        if (binding.event == Event::Timer) {
-            m_wake = binding.wake;
-            m_onlyWhileSeen = binding.onlyWhileSeen;
-        }
+        if (binding.event == Event::Timer)
+            m_tickTaker = binding.takeTicks;
     }
 }
 

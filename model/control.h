@@ -62,9 +62,8 @@ public:
     void setTimer(QTimer *timer) { m_timer = timer; }
     const QImage &picture() const { return m_picture; }
     void setPicture(const QImage &picture) { m_picture = picture; }
-    // A timer's way of waking the program, as its binding says (see Wake).
-    Wake wake() const { return m_wake; }
-    bool onlyWhileSeen() const { return m_onlyWhileSeen; }
+    // What delivers a timer's ticks instead of its own QTimer, if anything (see Binding).
+    TickTaker tickTaker() const { return m_tickTaker; }
     // Whether the window runs a handler for `event` on this control.
     bool handles(Event event) const { return handler(event) != nullptr; }
     const Handler &handler(Event event) const { return m_handlers[std::size_t(event)]; }
@@ -74,8 +73,6 @@ public:
     bool takeVisibilityChange();
 
 private:
-    friend class Form; // the timer layer's fields, until it keeps them itself
-
     void setGeometryTwips(double left, double width);
     float toUnits(double twips) const;
     double toTwips(float units) const;
@@ -96,10 +93,7 @@ private:
     QImage m_picture; // an image's picture, decoded at load
     // The handler of each event, looked up once at load; null where the event is ignored.
     std::array<Handler, kEventCount> m_handlers{};
-    // A timer's way of waking (see Binding), and whether a tick of it waits to be run.
-    Wake m_wake = Wake::EveryTick;
-    bool m_onlyWhileSeen = false;
-    bool m_tickWaiting = false;
+    TickTaker m_tickTaker = nullptr; // a timer's, as its binding says
 };
 
 } // namespace kelora

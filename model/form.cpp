@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A live window's life: loading, showing and hiding, its timers, and the one way its events
-// reach their handlers, with the program's error convention.
+// A live window's life: loading, starting, showing and hiding, shutting down and the first
+// focus, and the one way its events reach their handlers, with the program's error convention.
 #include "model/form.h"
 
 #include "model/cursors.h"
 #include "model/environment.h"
 #include "model/form_accessible.h"
-#include "model/picture_button.h"
 #include "model/platform.h"
 #include "model/runtime_error.h"
 #include "model/screen_fit.h"
@@ -18,9 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace kelora {
 
@@ -70,128 +67,13 @@ void Form::start()
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    // Timers start in description order, so that of two due together the earlier ticks
-    // first. A timer without a handler is never started: its ticks would change nothing.
-    m_seen = isSeen();
-    for (Control &control : m_controls) {
-        if (!control.timer() || !control.handles(Event::Timer))
-            continue;
-        if (control.m_onlyWhileSeen && !m_seen)
-            control.m_tickWaiting = true; // until the window is seen
-        else
-            startTicking(control);
-    }
-}
-
-// Starts a timer as its way of waking says.
-void Form::startTicking(Control &timer)
-{
-    switch (timer.m_wake) {
-    case Wake::EveryTick:
-        timer.timer()->start();
-        break;
-    case Wake::DisplayedSecond:
-        armForNextSecond(timer);
-        break;
-    case Wake::WithOthers:
-        timer.m_tickWaiting = true;
-        break;
-    }
-}
-
-bool Form::isSeen() const
-{
-    return isVisible() && !(windowState() & Qt::WindowMinimized);
-}
-
-// Just after the clock's next whole second, by the platform's clock: the time shown changes
-// then and at no other moment.
-void Form::armForNextSecond(Control &timer)
-{
-    constexpr int kAfterTheSecond = 1; // ms, so that the new second has surely begun
-    const int msec = m_environment.platform().now().time().msec();
-    timer.timer()->setSingleShot(true);
-    timer.timer()->setTimerType(Qt::PreciseTimer);
-    timer.timer()->start(1000 - msec + kAfterTheSecond);
-}
-
-void Form::tick(Control &timer)
-{
-    if (m_shutDown)
-        return;
-    // The ticks of one wake-up are one event: what waits for its handlers waits for the last.
-    beginHandlers();
-    runWaitingTicks();
-    // A timer that waits for others was among the waiting ticks.
-    if (timer.m_wake != Wake::WithOthers)
-        dispatch(&timer, Event::Timer);
-    endHandlers();
-    if (m_shutDown)
-        return;
-    // What the ticks changed is painted in this same wake-up rather than in another pass of
-    // the event loop.
-    if (m_seen)
-        QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-    // A single-shot timer is armed again here, or never: unless its ticks wait while the
-    // window is out of sight, it goes on ticking then too.
-    if (timer.m_wake == Wake::DisplayedSecond && (m_seen || !timer.m_onlyWhileSeen))
-        armForNextSecond(timer);
-}
-
-// The ticks that wait for another timer's, and, once the window is seen again, those that
-// waited while it was not: each runs once, in description order.
-void Form::runWaitingTicks()
-{
-    beginHandlers();
-    for (Control &control : m_controls) {
-        if (m_shutDown)
-            break;
-        if (!control.m_tickWaiting || (control.m_onlyWhileSeen && !m_seen))
-            continue;
-        control.m_tickWaiting = control.m_wake == Wake::WithOthers;
-        dispatch(&control, Event::Timer);
-    }
-    endHandlers();
-}
-
-// The window went out of sight or came back: the timers that only change its looks stop, or
-// run their waiting ticks before the window is painted and start again.
-void Form::seenChanged()
-{
-    const bool seen = isSeen();
-    if (seen == m_seen || m_shutDown)
-        return;
-    m_seen = seen;
-    if (seen) {
-        m_comingIntoSight = true;
-        runWaitingTicks();
-        m_comingIntoSight = false;
-        // A waiting tick may have hidden or minimised the window again; the call for that
-        // change has set the timers for it, and this one's state is out of date.
-        if (m_seen != seen || m_shutDown)
-            return;
-    } else {
-        releasePixels();
-    }
-    for (Control &control : m_controls) {
-        if (!control.m_onlyWhileSeen || !control.handles(Event::Timer) || m_shutDown)
-            continue;
-        if (seen) {
-            startTicking(control);
-        } else {
-            control.timer()->stop();
-            control.m_tickWaiting = true;
-        }
-    }
+    startTimers();
 }
 
 void Form::shutDown()
 {
     m_shutDown = true;
-    for (Control &control : m_controls) {
-        if (control.timer())
-            control.timer()->stop();
-    }
+    stopTimers();
     hide();
 }
 
@@ -307,8 +189,8 @@ void Form::endHandlers()
         repaintVisibility();
     if (!m_hidePending)
         return;
-    // A hide asked by a tick that waited for the window to come into sight waits in turn for
-    // the showing to be done: Qt puts the window on the screen after its show event, and a
+    // A hide asked by what runs as the window comes into sight waits in turn for the showing
+    // to be done: Qt puts the window on the screen after its show event, and a
     // showNormal() shows it after its state change, whatever the window was told in between.
     if (m_comingIntoSight)
         QMetaObject::invokeMethod(this, &Form::hideIfPending, Qt::QueuedConnection);
@@ -322,37 +204,11 @@ void Form::hideIfPending()
         hide();
 }
 
-// The emblem's two timers hide and show it in the same wake-up; repainting for that would
-// change no pixel. So the change is looked at only when the event's handlers are done (for the
-// ticks of one wake-up, when the last of them is; for a change made outside any handler, in
-// the next pass of the event loop), and repainted if the control still differs from the
-// surface.
-void Form::visibilityChanged()
-{
-    if (m_handlersRunning > 0) {
-        m_visibilityLookWaiting = true;
-        return;
-    }
-    if (m_visibilityRepaintPosted)
-        return;
-    m_visibilityRepaintPosted = true;
-    QMetaObject::invokeMethod(this, &Form::repaintVisibility, Qt::QueuedConnection);
-}
-
-void Form::repaintVisibility()
-{
-    m_visibilityRepaintPosted = false;
-    for (Control &control : m_controls) {
-        if (control.takeVisibilityChange())
-            updateControl(control);
-    }
-}
-
 void Form::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     endPointerPress();
-    seenChanged();
+    updateSeen();
 }
 
 void Form::changeEvent(QEvent *event)
@@ -362,7 +218,7 @@ void Form::changeEvent(QEvent *event)
         return;
     if (windowState() & Qt::WindowMinimized)
         endPointerPress();
-    seenChanged();
+    updateSeen();
 }
 
 void Form::closeEvent(QCloseEvent *event)
@@ -376,7 +232,7 @@ void Form::closeEvent(QCloseEvent *event)
 void Form::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    seenChanged();
+    updateSeen();
     if (m_shownOnce)
         return;
     m_shownOnce = true;

@@ -16,6 +16,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 
 namespace kelora {
 
@@ -37,7 +38,8 @@ public:
     WindowId id() const { return m_definition.id; }
     Environment &environment() const { return m_environment; }
 
-    // Places the window centred on the screen and starts its timers in description order.
+    // Places the window centred on the screen and starts its timers in description order (see
+    // startTimers()).
     void start();
     // Stops the timers and hides the window; no event of it is handled afterwards.
     void shutDown();
@@ -80,9 +82,16 @@ public:
 
     // Runs the handler bound to (source, event) as the event would.
     void dispatch(Control *source, Event event);
-    // A tick of a timer control, as its timer delivers it: the waiting ticks of the window's
-    // other timers first, then this one, as the timer layer schedules them (see Wake).
-    void tick(Control &timer);
+    // One wake-up of timers of the window: their handlers run in the order given, as one event
+    // (what waits for the end of an event's handlers waits for the last of them), and what they
+    // changed is painted before this returns.
+    void tick(std::span<Control *const> timers);
+    // A tick of a timer control, as its QTimer delivers it.
+    void tick(Control &timer)
+    {
+        Control *const one[] = {&timer};
+        tick(one);
+    }
     // Whether the window is on the screen: shown and not minimised.
     bool isSeen() const;
 
@@ -100,6 +109,11 @@ public:
     // rest of the step skipped, the end of the program stops it quietly.
     void guarded(const std::function<void()> &step);
 
+Q_SIGNALS:
+    // The window came into sight or went out of it (see isSeen()). Told as the window comes
+    // into sight, before it is painted again.
+    void seenChanged(bool seen);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -112,22 +126,26 @@ protected:
 
 private:
     Form(const WindowDefinition &definition, Environment &environment);
+    // Building from the description (form_build.cpp).
     void build();
     void checkBindings() const;
     void buildControl(const ControlSpec &spec);
     bool bindsClick(const ControlSpec &spec) const;
+    // Timers and sight (form_timers.cpp).
+    void startTimers();
+    void stopTimers();
+    void updateSeen();
+    // Painting and its caches (form_paint.cpp).
     void paintControl(QPainter &painter, const Control &control);
+    void repaintVisibility();
+    void releasePixels();
+    // Pointer routing (form_pointer.cpp).
     Control *windowlessAt(QPoint pos);
     void endPointerPress();
-    void repaintVisibility();
-    void startTicking(Control &timer);
-    void armForNextSecond(Control &timer);
-    void runWaitingTicks();
+    // The run of an event's handlers (form.cpp).
     void beginHandlers();
     void endHandlers();
     void hideIfPending();
-    void seenChanged();
-    void releasePixels();
 
     const WindowDefinition &m_definition;
     Environment &m_environment;
@@ -146,8 +164,8 @@ private:
     int m_handlersRunning = 0; // nested runs of an event's handlers (see endHandlers())
     bool m_visibilityLookWaiting = false;
     bool m_hidePending = false;
-    bool m_comingIntoSight = false; // the waiting ticks run as the window comes back
-    bool m_seen = false;            // as the timers were last told
+    bool m_comingIntoSight = false; // while seenChanged(true) is being emitted
+    bool m_seen = false;            // as seenChanged() last told
     bool m_shutDown = false;
     std::array<Handler, kEventCount> m_windowHandlers{}; // the window's own events
 };

@@ -11,7 +11,6 @@
 #include <QString>
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -27,15 +26,8 @@ inline constexpr std::size_t kEventCount = 3;
 // hold what its control stands for, as a link button's holds its row of the link catalogue.
 using Handler = std::function<void(Form &form, Control *source)>;
 
-// When a timer's ticks wake the program. Every way leaves each frame as a tick at every
-// interval would: the timer layer decides when to wake, the handlers stay as they are.
-enum class Wake : std::uint8_t {
-    EveryTick,       // at every interval
-    DisplayedSecond, // the handler shows the clock's time to the second, which changes only on
-                     // the second: it wakes just after each change of the displayed second
-    WithOthers,      // its ticks wait for the next tick of another timer of the window, and
-                     // run first then, in description order, each once
-};
+// Takes over the delivery of a timer's ticks from its window (see Binding::takeTicks).
+using TickTaker = void (*)(Form &form, Control &timer);
 
 // One handler bound to one event of the controls named `control`, or of the window itself
 // when `control` is empty. Every event without a binding is raised and ignored; a timer
@@ -45,11 +37,10 @@ struct Binding
     QLatin1StringView control;
     Event event;
     Handler handler;
-    Wake wake = Wake::EveryTick;
-    // The handler changes nothing but how the window's own controls look: while the window
-    // is hidden or minimised its ticks wait, and run once, in order, before it is seen again.
-    // Without it, the timer wakes as `wake` says in every state of the window.
-    bool onlyWhileSeen = false;
+    // A timer's ticks come from its own QTimer, one at every interval in every state of the
+    // window, unless `takeTicks` is given: the window then hands the timer to it as its timers
+    // start, in description order, and never starts the timer's own QTimer.
+    TickTaker takeTicks = nullptr;
 };
 
 // What assistive technology reads for a control: a short name and a longer description.

@@ -9,6 +9,7 @@
 #include "portal/legacy_sinhala.h"
 #include "portal/link_catalogue.h"
 #include "portal/links.h"
+#include "portal/portal_clock.h"
 #include "portal/portal_spec.h"
 
 #include <vector>
@@ -43,10 +44,9 @@ void minimiseClick(Form &portal, Control *)
 }
 
 // The window's own handlers, then each link button's press and pointer move, bound to its row
-// of the link catalogue. The clock and the emblem change nothing but the window's looks, so they
-// wake the program only when a frame could show it: the clock just after each second, the
-// emblem's show-and-hide with the next tick of another timer, and neither while the window is
-// out of sight. Timer4 has no handler and never wakes it.
+// of the link catalogue. The clock and the emblem change nothing but the window's looks: the
+// portal's clock runs their ticks, just after each second while the window is seen. Timer4 has
+// no handler and never wakes the program.
 std::vector<Binding> portalBindings()
 {
     // clang-format off
@@ -55,9 +55,9 @@ std::vector<Binding> portalBindings()
         {.control = QLatin1StringView("Command43"), .event = Event::Click, .handler = aboutClick},
         {.control = QLatin1StringView("Image4"), .event = Event::Click, .handler = closeClick},
         {.control = QLatin1StringView("Image6"), .event = Event::Click, .handler = minimiseClick},
-        {.control = QLatin1StringView("Timer1"), .event = Event::Timer, .handler = dateTimeTick, .wake = Wake::DisplayedSecond, .onlyWhileSeen = true},
-        {.control = QLatin1StringView("Timer2"), .event = Event::Timer, .handler = showEmblem, .wake = Wake::WithOthers, .onlyWhileSeen = true},
-        {.control = QLatin1StringView("Timer3"), .event = Event::Timer, .handler = hideEmblem, .wake = Wake::WithOthers, .onlyWhileSeen = true},
+        {.control = QLatin1StringView("Timer1"), .event = Event::Timer, .handler = dateTimeTick, .takeTicks = PortalClock::take},
+        {.control = QLatin1StringView("Timer2"), .event = Event::Timer, .handler = showEmblem, .takeTicks = PortalClock::take},
+        {.control = QLatin1StringView("Timer3"), .event = Event::Timer, .handler = hideEmblem, .takeTicks = PortalClock::take},
         // The credit line keeps its exact schedule in every state: it drives the hand-over.
         {.control = QLatin1StringView("Timer5"), .event = Event::Timer, .handler = creditLineStep},
     };

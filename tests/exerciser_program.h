@@ -151,15 +151,17 @@ private:
     static inline WatchedProgram *s_current = nullptr;
 };
 
-// Queues one tick of each running timer of a window, as the event loop holds them while a handler
-// runs; and queues a call of each of the window's timer handlers, as one that got past the
-// timers would arrive.
+// Queues one tick of each running timer of a window (its controls' and the portal's clock), as
+// the event loop holds them while a handler runs; and queues a call of each of the window's
+// timer handlers, as one that got past the timers would arrive.
 inline void queueTicks(Form &form)
 {
+    for (QTimer *timer : form.findChildren<QTimer *>()) {
+        if (timer->isActive()) // a timer that does not run has no tick to wait
+            QCoreApplication::postEvent(timer, new QTimerEvent(timer->timerId()));
+    }
     for (Control &control : form.controls()) {
-        if (QTimer *timer = control.timer()) {
-            if (timer->isActive()) // a timer that does not run has no tick to wait
-                QCoreApplication::postEvent(timer, new QTimerEvent(timer->timerId()));
+        if (control.timer()) {
             QMetaObject::invokeMethod(
                 &form, [&form, name = QString(control.name())] { fire(form, name); },
                 Qt::QueuedConnection);

@@ -46,12 +46,24 @@ HeldTicks::~HeldTicks()
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
+void HeldTicks::deliver(QTimer *timer)
+{
+    s_delivering = timer;
+    QTimerEvent tick(timer->timerId());
+    QCoreApplication::sendEvent(timer, &tick);
+    s_delivering = nullptr;
+}
+
 bool HeldTicks::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::Timer)
+    if (event->type() != QEvent::Timer || watched == s_delivering
+        || !qobject_cast<QTimer *>(watched))
         return false;
-    const auto *timer = qobject_cast<QTimer *>(watched);
-    return timer && qobject_cast<Form *>(timer->parent());
+    for (const QObject *owner = watched->parent(); owner; owner = owner->parent()) {
+        if (qobject_cast<const Form *>(owner))
+            return true;
+    }
+    return false;
 }
 
 void fire(Form &form, QStringView timerName)

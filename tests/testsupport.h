@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QUrl>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -53,17 +54,23 @@ struct TestProgram
     Form &portal() { return windows.Get(WindowId::Frmkel); }
 };
 
-// While it lives, the windows' timers deliver no real-time ticks: a test that delivers every
-// tick itself (through Form::tick, the entry the timers use) then depends on nothing but its
-// own steps.
+// While it lives, the windows' timers (their controls' and those that took their ticks over)
+// deliver no real-time ticks: a test that delivers every tick itself then depends on nothing
+// but its own steps.
 class HeldTicks final : public QObject
 {
 public:
     HeldTicks();
     ~HeldTicks() override;
 
+    // A tick of a running timer, as the event loop delivers it.
+    static void deliver(QTimer *timer);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    static inline QTimer *s_delivering = nullptr;
 };
 
 // Runs a timer's handler as its tick would.

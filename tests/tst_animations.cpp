@@ -4,6 +4,7 @@
 #include "testsupport.h"
 #include "window_states.h"
 
+#include "portal/portal_clock.h"
 #include "portal/readout_text.h"
 
 #include <QElapsedTimer>
@@ -60,6 +61,15 @@ private:
     bool m_hadZone;
 };
 
+// The portal window's clock, which runs the readout's and the emblem's ticks.
+PortalClock &portalClock(Form &portal)
+{
+    auto *clock = portal.findChild<PortalClock *>();
+    if (!clock)
+        qFatal("the portal window has no clock");
+    return *clock;
+}
+
 } // namespace
 
 class tst_Animations : public QObject
@@ -78,7 +88,7 @@ private Q_SLOTS:
     void readoutFitsItsLabel();
     void emblem();
     void clockWakesJustAfterTheSecond();
-    void emblemTicksWithOthers();
+    void emblemTicksWithTheClock();
     void unseenWindowWaits_data();
     void unseenWindowWaits();
     void splashProgressAndLabel();
@@ -288,50 +298,46 @@ void tst_Animations::emblem()
     QVERIFY(emblem.isVisible());
 }
 
-// The clock wakes the program just after each second, the one moment its text changes, and
-// only while the window is seen.
+// The portal's clock wakes the program just after each second, the one moment its text
+// changes, and only while the window is seen.
 void tst_Animations::clockWakesJustAfterTheSecond()
 {
     TestProgram program;
     program.platform.clock = QDateTime(QDate(2026, 12, 13), QTime(7, 38, 22, 250));
     Form &portal = program.portal();
-    Control &clock = portal.control(u"Timer1");
-    QVERIFY(!clock.timer()->isActive()); // loaded hidden, it waits
+    const PortalClock &clock = portalClock(portal);
+    QVERIFY(!clock.timer().isActive()); // loaded hidden, it waits
+    for (const char16_t *name : {u"Timer1", u"Timer2", u"Timer3", u"Timer4"})
+        QVERIFY(!portal.control(name).timer()->isActive()); // the clock ticks for them
     program.windows.Show(WindowId::Frmkel);
-    // Its waiting tick ran as the window came into sight, before any paint.
+    // It ran as the window came into sight, before any paint.
     QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:38:22"));
-    QVERIFY(clock.timer()->isActive());
-    QVERIFY(clock.timer()->isSingleShot());
-    QCOMPARE(clock.timer()->timerType(), Qt::PreciseTimer);
-    QCOMPARE(clock.timer()->interval(), 751);
+    QVERIFY(clock.timer().isActive());
+    QVERIFY(clock.timer().isSingleShot());
+    QCOMPARE(clock.timer().timerType(), Qt::PreciseTimer);
+    QCOMPARE(clock.timer().interval(), 751);
 
     program.platform.clock = QDateTime(QDate(2026, 12, 13), QTime(7, 38, 23, 1));
-    portal.tick(clock);
+    portalClock(portal).tick();
     QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:38:23"));
-    QCOMPARE(clock.timer()->interval(), 1000);
+    QCOMPARE(clock.timer().interval(), 1000);
 }
 
-// The emblem's two timers never wake the program: their ticks run, hide before show as they
-// are described, at the next tick of another timer, so the emblem stays shown at every frame.
-// Timer4, which has no handler, never runs.
-void tst_Animations::emblemTicksWithOthers()
+// The emblem's two timers never wake the program of themselves: their ticks run in the
+// clock's, hide before show as they are described, so the emblem stays shown at every frame.
+void tst_Animations::emblemTicksWithTheClock()
 {
     TestProgram program;
     Form &portal = program.portal();
     program.windows.Show(WindowId::Frmkel);
-    for (const char16_t *name : {u"Timer2", u"Timer3", u"Timer4"})
-        QVERIFY(!portal.control(name).timer()->isActive());
     Control &emblem = portal.control(u"Image1");
     emblem.setVisible(false);
-    portal.tick(portal.control(u"Timer5"));
-    QVERIFY(emblem.isVisible());
-    emblem.setVisible(false);
-    portal.tick(portal.control(u"Timer1"));
+    portalClock(portal).tick();
     QVERIFY(emblem.isVisible());
 }
 
-// Out of sight, hidden or minimised, the window's clock and emblem wait; the credit line goes
-// on. Back in sight, each waiting tick runs once, in order, before the window is painted.
+// Out of sight, hidden or minimised, the window's clock waits; the credit line goes on. Back in
+// sight the clock's ticks run once, in order, before the window is painted, and it goes on.
 void tst_Animations::unseenWindowWaits_data()
 {
     QTest::addColumn<bool>("minimise");
@@ -346,14 +352,14 @@ void tst_Animations::unseenWindowWaits()
     program.platform.clock = QDateTime(QDate(2026, 12, 13), QTime(7, 38, 22));
     Form &portal = program.portal();
     program.windows.Show(WindowId::Frmkel);
-    Control &clock = portal.control(u"Timer1");
+    const PortalClock &clock = portalClock(portal);
     Control &emblem = portal.control(u"Image1");
     if (minimise)
         portal.setWindowStateValue(1);
     else
         program.windows.Hide(WindowId::Frmkel);
     QVERIFY(!portal.isSeen());
-    QVERIFY(!clock.timer()->isActive());
+    QVERIFY(!clock.timer().isActive());
     QVERIFY(portal.control(u"Timer5").timer()->isActive());
 
     emblem.setVisible(false);
@@ -371,7 +377,7 @@ void tst_Animations::unseenWindowWaits()
     QVERIFY(portal.isSeen());
     QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:40:05"));
     QVERIFY(emblem.isVisible());
-    QVERIFY(clock.timer()->isActive());
+    QVERIFY(clock.timer().isActive());
 }
 
 void tst_Animations::splashProgressAndLabel()

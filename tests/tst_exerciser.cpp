@@ -14,6 +14,7 @@
 #include "exerciser_program.h"
 
 #include "portal/link_catalogue.h"
+#include "portal/portal_clock.h"
 #include "portal/readout_text.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <malloc.h>
@@ -247,8 +249,7 @@ private:
     size_t m_errorsBefore = 0;
     std::optional<QString> m_expectLaunch; // an empty string: no launch
     std::optional<QStringList> m_expectCaptions;
-    QString m_tickKey; // handler the tick must have run, once
-    qint64 m_tickCountBefore = 0;
+    QHash<QString, qint64> m_tickCountsBefore; // handlers the tick must have run, once each
     bool m_tickedCreditLine = false;
     bool m_tickedProgress = false;
     bool m_tickedHandOver = false;
@@ -452,7 +453,7 @@ void Exerciser::beginEvent()
     m_errorsBefore = program.platform.errors.size();
     m_expectLaunch.reset();
     m_expectCaptions.reset();
-    m_tickKey.clear();
+    m_tickCountsBefore.clear();
     m_tickedCreditLine = m_tickedProgress = m_tickedHandOver = m_tickedReadout = false;
     m_portalStateBefore = portal ? portal->windowStateValue() : -1;
 }
@@ -498,15 +499,16 @@ void Exerciser::step()
     }
 }
 
-// One tick of a timer of a loaded window, chosen window first, then timer.
+// One tick of a running timer of a loaded window, chosen window first, then timer: a timer
+// control's own, or a timer that took the ticks of timer controls over (the portal's clock).
 void Exerciser::tick()
 {
-    QList<QList<Control *>> windows; // the timers of each loaded window that has any
+    QList<QList<QTimer *>> windows; // the running timers of each loaded window that has any
     for (Form *form : loaded()) {
-        QList<Control *> timers;
-        for (Control &control : form->controls()) {
-            if (control.timer() && control.timer()->isActive())
-                timers << &control;
+        QList<QTimer *> timers;
+        for (QTimer *timer : form->findChildren<QTimer *>()) {
+            if (timer->isActive())
+                timers << timer;
         }
         if (!timers.isEmpty())
             windows << timers;
@@ -515,30 +517,47 @@ void Exerciser::tick()
         m_what += QStringLiteral(": no timer runs");
         return;
     }
-    const QList<Control *> &timers = windows[bounded(int(windows.size()))];
-    Control &timer = *timers[bounded(int(timers.size()))];
-    Form &form = timer.form();
-    const WindowId id = form.id();
-    m_what += QStringLiteral(" %1.%2").arg(kWindowNames[int(id)], QString(timer.name()));
-
-    if (WatchedProgram::realHandler(id, &timer, Event::Timer)) {
-        m_tickKey = QStringLiteral("%1.%2.Timer").arg(kWindowNames[int(id)], QString(timer.name()));
-        m_tickCountBefore = m_program->count(m_tickKey);
+    const QList<QTimer *> &timers = windows[bounded(int(windows.size()))];
+    QTimer *timer = timers[bounded(int(timers.size()))];
+    Form *form = nullptr;
+    for (QObject *owner = timer->parent(); !form; owner = owner->parent())
+        form = qobject_cast<Form *>(owner);
+    const WindowId id = form->id();
+    // The timer controls whose ticks it delivers.
+    QList<const Control *> ticked;
+    if (const auto *clock = qobject_cast<PortalClock *>(timer->parent())) {
+        for (const Control *control : clock->timers())
+            ticked << control;
+    } else {
+        for (const Control &control : form->controls()) {
+            if (control.timer() == timer)
+                ticked << &control;
+        }
+    }
+    const auto ticks = [&ticked](QLatin1StringView name) {
+        return std::ranges::any_of(ticked, [name](const Control *c) { return c->name() == name; });
+    };
+    m_what += QStringLiteral(" %1").arg(kWindowNames[int(id)]);
+    for (const Control *control : ticked) {
+        m_what += u'.' + QString(control->name());
+        if (WatchedProgram::realHandler(id, control, Event::Timer)) {
+            const QString key = QStringLiteral("%1.%2.Timer")
+                                    .arg(kWindowNames[int(id)], QString(control->name()));
+            m_tickCountsBefore.insert(key, m_program->count(key));
+        }
     }
     const bool portal = id == WindowId::Frmkel;
-    m_tickedCreditLine = portal && timer.name() == QLatin1StringView("Timer5");
-    m_tickedReadout = portal && timer.name() == QLatin1StringView("Timer1");
-    m_tickedProgress
-        = !portal && id == WindowId::Form1 && timer.name() == QLatin1StringView("Timer1");
-    m_tickedHandOver = id == WindowId::Form1 && timer.name() == QLatin1StringView("Timer4");
+    m_tickedCreditLine = portal && ticks(QLatin1StringView("Timer5"));
+    m_tickedReadout = portal && ticks(QLatin1StringView("Timer1"));
+    m_tickedProgress = id == WindowId::Form1 && ticks(QLatin1StringView("Timer1"));
+    m_tickedHandOver = id == WindowId::Form1 && ticks(QLatin1StringView("Timer4"));
     if (m_tickedCreditLine) {
         // The credit line is the program's second hand: each of its ticks is a second.
         m_clock = m_clock.addSecs(1);
         m_program->platform.clock = m_clock;
         ++m_figures.creditTicks;
     }
-    // A tick of a running timer, through the entry its timer delivers it by.
-    form.tick(timer);
+    HeldTicks::deliver(timer);
 }
 
 // QtTest takes the point 0,0 for the middle of the window.
@@ -781,15 +800,21 @@ void Exerciser::check()
             return fail(QStringLiteral("the slot of %1 disagrees with the live windows")
                             .arg(kWindowNames[i]));
         if (form) {
-            // A timer that wakes at every tick runs exactly while its window is loaded; one
-            // that only changes the window's looks runs only while the window is seen; one
-            // without a handler, or whose ticks wait for others', never runs of itself.
+            // A timer control with a handler runs exactly while its window is loaded, unless its
+            // ticks were taken over; the portal's clock, which took the ticks of the readout
+            // and the emblem, runs exactly while the portal window is seen.
+            if (id == WindowId::Frmkel) {
+                const auto *clock = form->findChild<PortalClock *>();
+                if (!clock)
+                    return fail(QStringLiteral("the portal window has no clock"));
+                if (clock->timer().isActive() != form->isSeen())
+                    return fail(form->isSeen() ? QStringLiteral("the clock stopped in sight")
+                                               : QStringLiteral("the clock runs out of sight"));
+            }
             for (Control &control : form->controls()) {
                 if (!control.timer())
                     continue;
-                const bool runs = control.handles(Event::Timer)
-                    && control.wake() != Wake::WithOthers
-                    && (!control.onlyWhileSeen() || form->isSeen());
+                const bool runs = control.handles(Event::Timer) && !control.tickTaker();
                 if (control.timer()->isActive() != runs)
                     return fail(
                         QStringLiteral("%1.%2 %3 in a loaded window")
@@ -811,9 +836,12 @@ void Exerciser::check()
         return fail(QStringLiteral("the splash window is visible"));
 
     // The tick ran its handler exactly once.
-    if (!m_tickKey.isEmpty() && program.count(m_tickKey) != m_tickCountBefore + 1)
-        return fail(QStringLiteral("the tick ran its handler %1 times")
-                        .arg(program.count(m_tickKey) - m_tickCountBefore));
+    for (auto it = m_tickCountsBefore.cbegin(); it != m_tickCountsBefore.cend(); ++it) {
+        if (program.count(it.key()) != it.value() + 1)
+            return fail(QStringLiteral("the tick ran %1 %2 times")
+                            .arg(it.key())
+                            .arg(program.count(it.key()) - it.value()));
+    }
 
     if (m_tickedHandOver) {
         ++m_figures.handOvers;

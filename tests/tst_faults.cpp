@@ -536,11 +536,11 @@ void tst_Faults::splashUnloadsItselfWithTicksQueued()
 
     QVERIFY(!splash);
     QCOMPARE(program.handlersRun(QStringLiteral("Form1")), ranSplash + 1); // the hand-over
-    // The hand-over brings the portal window into sight, which runs its three waiting ticks
-    // (the emblem's hide and show, the clock); of the queued timer ticks only the credit
-    // line's is live (the others wait, or have no handler), and it runs the emblem's pair
-    // before itself; the four direct calls run once each.
-    QCOMPARE(program.handlersRun(QStringLiteral("Frmkel")), ranPortal + 3 + 3 + 4);
+    // The hand-over brings the portal window into sight, where its clock runs its three ticks
+    // (the emblem's hide and show, the readout); of the queued timer ticks only the credit
+    // line's is live (the clock took the others', and Timer4 has no handler); the four direct
+    // calls run once each.
+    QCOMPARE(program.handlersRun(QStringLiteral("Frmkel")), ranPortal + 3 + 1 + 4);
     QVERIFY(program.strayCalls.isEmpty());
     QVERIFY(program.platform.errors.empty());
 

@@ -3,6 +3,7 @@
 // only when the surface would change, so the idle window does next to nothing between ticks.
 #include "testsupport.h"
 
+#include "portal/portal_clock.h"
 #include "portal/readout_text.h"
 
 #include <QBackingStore>
@@ -52,10 +53,8 @@ struct ShownPortal
         program.windows.Show(WindowId::Frmkel);
         if (!QTest::qWaitForWindowExposed(&portal))
             qFatal("the portal window was not exposed");
-        for (Control &control : portal.controls()) {
-            if (control.timer())
-                control.timer()->stop();
-        }
+        for (QTimer *timer : portal.findChildren<QTimer *>())
+            timer->stop();
         settle();
         recorder = new PaintRecorder(&portal);
     }
@@ -268,22 +267,22 @@ void tst_Repaint::hover()
     QCOMPARE(recorder.area, floor); // nothing painted twice
 }
 
-// A tick that changes the time paints it before it returns to the event loop: the new time
-// costs one pass of the loop, not two.
+// A tick of the clock that changes the time paints it before it returns to the event loop:
+// the new time costs one pass of the loop, not two.
 void tst_Repaint::tickPaintsInItsOwnWakeUp()
 {
     ShownPortal shown;
     Form &portal = shown.portal;
     shown.program.platform.clock = shown.program.platform.clock.addSecs(1);
-    portal.tick(portal.control(u"Timer1"));
+    portal.findChild<PortalClock *>()->tick();
     const QRegion painted = std::exchange(shown.recorder->painted, QRegion());
     QVERIFY(painted.contains(portal.control(u"Label3").pixelRect()));
     QVERIFY(shown.repainted().isEmpty());
 }
 
-// The emblem's timers hide and show it in the wake-up of another timer; the look at what they
-// changed is taken when the wake-up's last handler is done, without a trip through the event
-// loop, and repaints the emblem only if it ends otherwise than it began.
+// The emblem's timers hide and show it in the clock's wake-up; the look at what they changed
+// is taken when the wake-up's last handler is done, without a trip through the event loop, and
+// repaints the emblem only if it ends otherwise than it began.
 void tst_Repaint::emblemPairInOneWakeUp_data()
 {
     QTest::addColumn<bool>("shownBefore");
@@ -311,7 +310,7 @@ void tst_Repaint::emblemPairInOneWakeUp()
         }
     } queued;
     portal.installEventFilter(&queued);
-    portal.tick(portal.control(u"Timer5"));
+    portal.findChild<PortalClock *>()->tick();
     QVERIFY(emblem.isVisible());
     const QRegion painted = shown.repainted();
     portal.removeEventFilter(&queued);
@@ -354,8 +353,8 @@ void tst_Repaint::unseenWindowKeepsNoPixels()
     QVERIFY2(kept.isValid() && kept.width() * kept.height() <= 1,
              qPrintable(QDebug::toString(kept)));
 
-    // The time moves on while the window is out of sight; the clock's waiting tick brings it
-    // in before the first paint.
+    // The time moves on while the window is out of sight; the clock's tick as the window comes
+    // back brings it in before the first paint.
     shown.program.platform.clock = shown.program.platform.clock.addSecs(3);
     if (minimise)
         portal.showNormal();

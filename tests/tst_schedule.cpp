@@ -8,6 +8,7 @@
 #include "testsupport.h"
 
 #include "about/about_window.h"
+#include "portal/portal_clock.h"
 #include "portal/portal_window.h"
 #include "splash/splash_window.h"
 
@@ -31,60 +32,28 @@ namespace {
 // a millisecond late).
 const QDateTime kStart(QDate(2026, 12, 13), QTime(7, 38, 22, 950));
 
-// A change to the way a timer binding wakes the program.
-using Rebind = void (*)(Binding &binding);
-
-// Every timer ticking at its interval, in and out of sight.
-void everyTick(Binding &binding)
-{
-    binding.wake = Wake::EveryTick;
-    binding.onlyWhileSeen = false;
-}
-
-// The ways of waking that the program's windows could be given, each run against every tick.
-struct Variant
-{
-    const char *name;
-    Rebind rebind; // null: the program's own bindings
-};
-constexpr Variant kVariants[] = {
-    {"as the program binds its timers", nullptr},
-    // The clock keeps its just-after-the-second schedule also while the window is out of
-    // sight; it must not stop there.
-    {"the clock not paused while unseen",
-     [](Binding &binding) {
-         if (binding.wake == Wake::DisplayedSecond)
-             binding.onlyWhileSeen = false;
-     }},
-};
-
-// The program's windows with every timer binding changed by `rebind`; each of a test's
-// programs has its own `set`, kept until that set is asked for again.
-WindowManager::Definitions rebound(std::size_t set, Rebind rebind)
+// The program's windows with every timer ticking at its interval, in and out of sight: none
+// has its ticks taken over.
+WindowManager::Definitions everyTick()
 {
     const std::array<const WindowDefinition *, 3> own{&portalWindow(), &splashWindow(),
                                                       &aboutWindow()};
-    if (!rebind)
-        return own;
-    static std::array<std::array<std::vector<Binding>, 3>, 2> bindings;
-    static std::array<std::array<WindowDefinition, 3>, 2> definitions{
-        {{{portalWindow(), splashWindow(), aboutWindow()}},
-         {{portalWindow(), splashWindow(), aboutWindow()}}}};
+    static std::array<std::vector<Binding>, 3> bindings;
+    static std::array<WindowDefinition, 3> definitions{
+        {portalWindow(), splashWindow(), aboutWindow()}};
     for (std::size_t i = 0; i < 3; ++i) {
-        bindings[set][i].clear();
-        for (Binding binding : own[i]->bindings) {
-            if (binding.event == Event::Timer)
-                rebind(binding);
-            bindings[set][i].push_back(binding);
-        }
-        definitions[set][i].bindings = bindings[set][i];
+        bindings[i].assign(own[i]->bindings.begin(), own[i]->bindings.end());
+        for (Binding &binding : bindings[i])
+            binding.takeTicks = nullptr;
+        definitions[i].bindings = bindings[i];
     }
-    return {&definitions[set][0], &definitions[set][1], &definitions[set][2]};
+    return {&definitions[0], &definitions[1], &definitions[2]};
 }
 
 // A program whose timers tick on program time: a running timer's tick is due one interval
 // after it was started (or after its last tick), and due ticks run in the order the timers
-// were started, as the event loop runs them.
+// were started, as the event loop runs them. Every timer of a window counts, its controls'
+// and those that took their ticks over.
 class Program
 {
 public:
@@ -99,22 +68,18 @@ public:
         platform.clock = kStart.addMSecs(now);
         for (;;) {
             notice(now);
-            Control *next = nullptr;
+            QTimer *next = nullptr;
             for (auto &[order, entry] : m_timers) {
                 if (entry.due <= now && (!next || entry.due < m_timers[m_order[next]].due))
-                    next = entry.control;
+                    next = entry.timer;
             }
             if (!next)
                 break;
-            QTimer *timer = next->timer();
-            if (timer->isSingleShot()) {
-                // Spent as it fires, as the event loop stops it; started again, it is new.
-                timer->stop();
+            if (next->isSingleShot()) // spent as it fires; started again, it is new
                 m_timers.erase(m_order.take(next));
-            } else {
-                m_timers[m_order[next]].due += timer->interval();
-            }
-            next->form().tick(*next);
+            else
+                m_timers[m_order[next]].due += next->interval();
+            HeldTicks::deliver(next);
             QCoreApplication::sendPostedEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
@@ -126,7 +91,7 @@ public:
 private:
     struct Entry
     {
-        Control *control;
+        QTimer *timer;
         int timerId;
         qint64 due;
     };
@@ -135,36 +100,35 @@ private:
     // timers that stopped, or whose window went, are forgotten.
     void notice(qint64 now)
     {
-        std::vector<Control *> running;
+        QList<QTimer *> running;
         for (WindowId id : kAllWindows) {
             if (Form *form = windows.find(id)) {
-                for (Control &control : form->controls()) {
-                    if (control.timer() && control.timer()->isActive())
-                        running.push_back(&control);
+                for (QTimer *timer : form->findChildren<QTimer *>()) {
+                    if (timer->isActive())
+                        running << timer;
                 }
             }
         }
         for (auto it = m_timers.begin(); it != m_timers.end();) {
-            const bool alive = std::ranges::find(running, it->second.control) != running.end()
-                && it->second.control->timer()->timerId() == it->second.timerId;
+            const bool alive = running.contains(it->second.timer)
+                && it->second.timer->timerId() == it->second.timerId;
             if (!alive) {
-                m_order.remove(it->second.control);
+                m_order.remove(it->second.timer);
                 it = m_timers.erase(it);
             } else {
                 ++it;
             }
         }
-        for (Control *control : running) {
-            if (!m_order.contains(control)) {
-                m_order.insert(control, m_started);
-                m_timers[m_started++]
-                    = {control, control->timer()->timerId(), now + control->timer()->interval()};
+        for (QTimer *timer : running) {
+            if (!m_order.contains(timer)) {
+                m_order.insert(timer, m_started);
+                m_timers[m_started++] = {timer, timer->timerId(), now + timer->interval()};
             }
         }
     }
 
     std::map<qint64, Entry> m_timers; // by the order they were started
-    QHash<Control *, qint64> m_order;
+    QHash<QTimer *, qint64> m_order;
     qint64 m_started = 0;
 };
 
@@ -216,20 +180,16 @@ private Q_SLOTS:
 void tst_Schedule::sameFramesAsEveryTick_data()
 {
     QTest::addColumn<quint32>("seed");
-    QTest::addColumn<int>("variant");
     for (quint32 seed : {1u, 2u, 3u})
-        QTest::addRow("seed %u", seed) << seed << 0;
-    for (int variant = 1; variant < int(std::size(kVariants)); ++variant)
-        QTest::addRow("seed 1, %s", kVariants[variant].name) << 1u << variant;
+        QTest::addRow("seed %u", seed) << seed;
 }
 
 void tst_Schedule::sameFramesAsEveryTick()
 {
     QFETCH(quint32, seed);
-    QFETCH(int, variant);
     const HeldTicks held;
-    Program plain(rebound(0, everyTick));
-    Program scheduled(rebound(1, kVariants[variant].rebind));
+    Program plain(everyTick());
+    Program scheduled({&portalWindow(), &splashWindow(), &aboutWindow()});
     std::array<Program *, 2> programs{&plain, &scheduled};
     // Side by side, so that a pointer move in one window is a move in the other too (a move to
     // where the pointer already is would send nothing).
@@ -298,10 +258,10 @@ void minimiseOwnWindowOnce(Form &form, Control *)
 
 } // namespace
 
-// A tick that waited while the window was out of sight runs as the window comes back; if it
-// takes the window out of sight again, the window's timers stay as they are for an unseen
-// window (the ticks that change only its looks wait, none ticks unseen), the window is off the
-// screen, and the waiting ticks run once it is seen again.
+// The portal's clock runs its ticks as the window comes into sight; if one of them (here a
+// handler given to Timer4, which the clock takes first) takes the window out of sight again,
+// the window's timers stay as they are for an unseen window (the clock waits, only the credit
+// line ticks), the window is off the screen, and the clock runs once it is seen again.
 void tst_Schedule::waitingTickTakesItsWindowOutOfSight_data()
 {
     QTest::addColumn<bool>("minimise");
@@ -316,18 +276,17 @@ void tst_Schedule::waitingTickTakesItsWindowOutOfSight()
     bindings.push_back({.control = QLatin1StringView("Timer4"),
                         .event = Event::Timer,
                         .handler = minimise ? minimiseOwnWindowOnce : hideOwnWindowOnce,
-                        .onlyWhileSeen = true});
+                        .takeTicks = PortalClock::take});
     WindowDefinition portalDefinition = portalWindow();
     portalDefinition.bindings = bindings;
     const HeldTicks held;
     Program program({&portalDefinition, &splashWindow(), &aboutWindow()});
     Form &portal = program.windows.Get(WindowId::Frmkel);
     const auto tickingUnseen = [&portal] {
-        QStringList active;
-        for (Control &control : portal.controls()) {
-            if (control.timer() && control.timer()->isActive()
-                && control.name() != QLatin1StringView("Timer5"))
-                active << QString(control.name());
+        QList<QTimer *> active;
+        for (QTimer *timer : portal.findChildren<QTimer *>()) {
+            if (timer->isActive() && timer != portal.control(u"Timer5").timer())
+                active << timer;
         }
         return active;
     };
@@ -338,7 +297,7 @@ void tst_Schedule::waitingTickTakesItsWindowOutOfSight()
     QVERIFY(!portal.isSeen());
     QCOMPARE(portal.isVisible(), minimise);
     QCOMPARE(portal.windowHandle()->isVisible(), minimise); // what the screen has of it
-    QCOMPARE(tickingUnseen(), QStringList());
+    QCOMPARE(tickingUnseen(), QList<QTimer *>());
 
     // Out of sight the clock does not tick; back in sight its waiting tick runs, and it ticks on.
     const QString shown = portal.control(u"Label3").caption();
@@ -351,7 +310,7 @@ void tst_Schedule::waitingTickTakesItsWindowOutOfSight()
     QCoreApplication::sendPostedEvents();
     QVERIFY(portal.isSeen());
     QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:38:27"));
-    QVERIFY(portal.control(u"Timer1").timer()->isActive());
+    QCOMPARE(tickingUnseen().size(), 1); // the portal's clock
     for (qint64 now = 5000; now <= 6100; ++now)
         program.runUntil(now);
     QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:38:29"));
