@@ -130,7 +130,6 @@ private:
     void build();
     void checkBindings() const;
     void buildControl(const ControlSpec &spec);
-    bool bindsClick(const ControlSpec &spec) const;
     // Timers and sight (form_timers.cpp).
     void startTimers();
     void stopTimers();

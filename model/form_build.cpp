@@ -92,7 +92,7 @@ void Form::buildControl(const ControlSpec &spec)
     case ControlKind::Image:
         // An image that is clicked is a button of its own, which the toolkit presses, releases
         // and presents to assistive technology; any other is painted by the window.
-        if (bindsClick(spec))
+        if (control.handles(Event::Click))
             control.setWidget(new ImageButton(control, this));
         else if (!spec.picture.isEmpty())
             control.setPicture(shownPicture(spec.picture)); // fails the load, not a paint
@@ -122,13 +122,6 @@ void Form::buildControl(const ControlSpec &spec)
         if (!spec.visible)
             widget->hide();
     }
-}
-
-bool Form::bindsClick(const ControlSpec &spec) const
-{
-    return std::ranges::any_of(m_definition.bindings, [&spec](const Binding &binding) {
-        return binding.control == spec.name && binding.event == Event::Click;
-    });
 }
 
 } // namespace kelora
