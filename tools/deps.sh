@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs, on Debian 12, the packages of the named groups that are not installed yet: the one
+# Installs, on Debian 12 or 13, the packages of the named groups that are not installed yet: the one
 # list of what every script of the project needs. Nothing is done, and nothing asked of apt,
 # when all are there; sudo is used only when not root.
 #
@@ -24,7 +24,17 @@ declare -A groups=(
                wine wine64 xz-utils python3 nsis zip xvfb xauth xdotool imagemagick openbox"
     [qt-mingw]="ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils"
     [artwork]="python3 python3-pil fonts-noto-core fonts-urw-base35 fonts-dejavu-core zopfli"
+    [release]="debootstrap git xvfb xauth xdotool imagemagick"
+    [piuparts]="piuparts"
 )
+
+# Debian 12 ships Liberation Sans Narrow (the credit line's face) in fonts-liberation; from
+# Debian 13 on it is a package of its own.
+. /etc/os-release
+case ${VERSION_CODENAME:-} in
+    bookworm | jammy | focal) ;;
+    *) groups[fonts]+=" fonts-liberation-sans-narrow" ;;
+esac
 
 lock_wait=${KELORA_APT_LOCK_WAIT:-600}
 sudo=()
