@@ -85,6 +85,8 @@ class Page:
             prose = re.sub(r"(`+).*?\1", "", line)
             for target in re.findall(r"\]\(\s*<?([^)\s>]+)>?(?:\s+\"[^\"]*\")?\s*\)", prose):
                 self.links.append((number, target))
+            for target in re.findall(r"<(?:img|a)\b[^>]*?\b(?:src|href)=\"([^\"]+)\"", prose):
+                self.links.append((number, target))
 
 
 def check_links(pages, root):
