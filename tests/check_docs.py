@@ -22,7 +22,7 @@ import sys
 import unicodedata
 from pathlib import Path
 
-SHELL_LANGUAGES = {"sh", "bash", "shell", "console"}
+SHELL_LANGUAGES = {"sh", "bash", "shell"}
 # Blocks of other languages are shown, not run here: Windows' command prompt and PowerShell,
 # file contents and program output.
 OTHER_LANGUAGES = {"bat", "cmd", "powershell", "text", "xml", "json", "cmake", "cpp", "ini"}
