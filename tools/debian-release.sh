@@ -67,8 +67,11 @@ unmount_system
     || fail "$system still has mounts; not removing it"
 rm -rf --one-file-system "$stage"
 mkdir -p "$system" "$out"
-if ! debootstrap --variant=minbase "$codename" "$system" "$mirror" >"$stage/debootstrap.log" 2>&1
-then
+# A release newer than this machine's debootstrap is made as unstable is: the same steps.
+script=/usr/share/debootstrap/scripts/$codename
+[ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
+if ! debootstrap --variant=minbase "$codename" "$system" "$mirror" "$script" \
+    >"$stage/debootstrap.log" 2>&1; then
     tail -n 5 "$stage/debootstrap.log" >&2
     fail "could not make a Debian $codename system from $mirror (is Debian's archive reachable?)"
 fi

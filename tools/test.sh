@@ -18,7 +18,11 @@ tools/deps.sh build fonts test
 jobs="$(nproc)"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKELORA_BENCH=ON \
     >/dev/null
-cmake --build build-test -j"$jobs"
+# Not a single compiler warning, on any supported release.
+cmake --build build-test -j"$jobs" 2>&1 | tee build-test/build.log
+warnings=$(grep -c 'warning:' build-test/build.log || true)
+echo "test.sh: $warnings compiler warnings on $(. /etc/os-release && echo "$PRETTY_NAME")"
+[ "$warnings" -eq 0 ] || { grep -A3 'warning:' build-test/build.log; exit 1; }
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 stage_done "the build and its suites"
 
