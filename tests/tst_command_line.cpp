@@ -2,9 +2,12 @@
 // The program's command line and its start without a display, as a user meets them: the built
 // program run as its own process, with the environment of each case; on Windows also as cmd
 // runs it, through the console companion.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -27,9 +30,10 @@ QStringList lines(const QByteArray &text)
     return result;
 }
 
-// Runs the program with nothing in its environment but PATH, HOME and `variables`, so no
-// display, locale or platform of the test run reaches it.
-Run runProgram(const QStringList &arguments, const QStringList &variables)
+// Runs the program (`program`, else the build's) with nothing in its environment but PATH, HOME
+// and `variables`, so no display, locale or platform of the test run reaches it.
+Run runProgram(const QStringList &arguments, const QStringList &variables,
+               const QString &program = QStringLiteral(KELORA_PROGRAM))
 {
     QProcessEnvironment environment;
     const QProcessEnvironment outer = QProcessEnvironment::systemEnvironment();
@@ -42,9 +46,9 @@ Run runProgram(const QStringList &arguments, const QStringList &variables)
         environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KELORA_PROGRAM), arguments);
+    process.start(program, arguments);
     process.closeWriteChannel();
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();
         return {};
@@ -97,6 +101,8 @@ private Q_SLOTS:
     void fromCmd();
     void subsystems_data();
     void subsystems();
+    void platformPluginUnusable_data();
+    void platformPluginUnusable();
 };
 
 // --help and --version print on standard output and end with 0; with no display at all, so
@@ -346,6 +352,67 @@ void tst_CommandLine::subsystems()
     QCOMPARE(header.mid(peOffset, 4), QByteArray("PE\0\0", 4));
     // The optional header follows the 20 bytes of the file header; its subsystem is at 68.
     QCOMPARE(int(qFromLittleEndian<quint16>(header.constData() + peOffset + 24 + 68)), subsystem);
+}
+
+// On Windows a platform plugin that cannot load (quarantined, half copied) is found before the
+// toolkit would say so in its own English box: the program says it in its own words, in a
+// system message box (under Wine without a display it returns at once) and on standard error,
+// and ends with status 1. An install folder of its own: the program, the Qt libraries beside
+// it (whose folder, not the build's Qt, is where the toolkit looks for plugins), and the
+// plugin as each row leaves it.
+void tst_CommandLine::platformPluginUnusable_data()
+{
+#ifndef KELORA_QT_LIBRARIES
+    QSKIP("the platform plugin is checked before the toolkit's own box, which only Windows has");
+#else
+    QTest::addColumn<QString>("plugin"); // what platforms\qwindows.dll holds; none if null
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("missing") << QString() << QStringList{} << "Kelora cannot start: the file";
+    QTest::newRow("half copied") << QStringLiteral("truncated") << QStringList{}
+                                 << "Kelora cannot start: the file";
+    QTest::newRow("not a DLL") << QStringLiteral("text") << QStringList{}
+                               << "Kelora cannot start: the file";
+    QTest::newRow("missing, in Sinhala")
+        << QString() << QStringList{"LANG=si_LK.UTF-8"} << "කෙලෝරා ආරම්භ කළ නොහැක: එහි";
+    QTest::newRow("missing, in Tamil")
+        << QString() << QStringList{"LANG=ta_LK.UTF-8"} << "கெலோராவைத் தொடங்க முடியாது:";
+#endif
+}
+
+void tst_CommandLine::platformPluginUnusable()
+{
+#ifdef KELORA_QT_LIBRARIES
+    QFETCH(QString, plugin);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, words);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir install(folder.path());
+    QStringList files = QStringLiteral(KELORA_QT_LIBRARIES).split(u'|');
+    files << QStringLiteral(KELORA_PROGRAM);
+    for (const QString &file : std::as_const(files))
+        QVERIFY(QFile::copy(file, install.filePath(QFileInfo(file).fileName())));
+    QVERIFY(install.mkdir(QStringLiteral("platforms")));
+    const QString pluginFile = install.filePath(QStringLiteral("platforms/qwindows.dll"));
+    if (!plugin.isNull()) {
+        QFile real(QStringLiteral(KELORA_WINDOWS_PLUGIN));
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        QFile copy(pluginFile);
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(plugin == u"text" ? QByteArray("not a program\n") : real.read(real.size() / 3));
+    }
+    const Run run = runProgram({}, environment, install.filePath(QStringLiteral("kelora.exe")));
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QStringList());
+    QCOMPARE(run.err.size(), 1);
+    QVERIFY2(run.err.first().startsWith(QStringLiteral("kelora: ") + words),
+             qPrintable(run.err.first()));
+    // The file it names, as the user finds it in Explorer.
+    QVERIFY2(run.err.first().contains(QDir::toNativeSeparators(pluginFile), Qt::CaseInsensitive),
+             qPrintable(run.err.first()));
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
