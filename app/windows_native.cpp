@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibraryInfo>
@@ -162,12 +163,25 @@ bool loadsPlatform(const QString &file, const QString &name)
     return named && plugin.load();
 }
 
-// Text in Sinhala letters, where no installed font draws them, would show as empty boxes: the
-// box is then in English.
-bool hasSinhalaLetters(const QString &text)
+// Whether an installed font draws the letters of `text`. Where none does, a translation would
+// show as empty boxes (a Sinhala one always would, where this box is shown): it is in English.
+bool drawable(const QString &text)
 {
-    return std::ranges::any_of(
-        text, [](QChar c) { return c.unicode() >= 0x0D80 && c.unicode() <= 0x0DFF; });
+    struct Script
+    {
+        char16_t first, last;
+        QFontDatabase::WritingSystem system;
+    };
+    static constexpr Script kScripts[] = {
+        {.first = 0x0D80, .last = 0x0DFF, .system = QFontDatabase::Sinhala},
+        {.first = 0x0B80, .last = 0x0BFF, .system = QFontDatabase::Tamil},
+    };
+    return std::ranges::all_of(kScripts, [&](const Script &script) {
+        const bool used = std::ranges::any_of(text, [&](QChar c) {
+            return c.unicode() >= script.first && c.unicode() <= script.last;
+        });
+        return !used || !QFontDatabase::families(script.system).isEmpty();
+    });
 }
 
 } // namespace
@@ -233,7 +247,7 @@ void showMissingSinhalaFont()
     QString title = QCoreApplication::translate("ErrorBox", kTitle);
     QString text = QCoreApplication::translate("Start", kNoSinhalaFont);
     QString ok = QCoreApplication::translate("ErrorBox", kOk);
-    if (hasSinhalaLetters(title + text + ok)) {
+    if (!drawable(title + text + ok)) {
         title = QString::fromUtf8(kTitle);
         text = QString::fromUtf8(kNoSinhalaFont);
         ok = QString::fromUtf8(kOk);
