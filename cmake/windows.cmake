@@ -8,7 +8,7 @@ set_target_properties(kelora PROPERTIES WIN32_EXECUTABLE ON)
 # kelora.com, which cmd and PowerShell find before kelora.exe and wait for: a console program
 # that runs kelora.exe beside it and ends with its status. Linked statically, it needs no DLL.
 add_executable(kelora_console app/console_companion.cpp)
-set_target_properties(kelora_console PROPERTIES OUTPUT_NAME kelora SUFFIX .com)
+set_target_properties(kelora_console PROPERTIES OUTPUT_NAME kelora SUFFIX .com AUTOMOC OFF)
 target_compile_options(kelora_console PRIVATE -Wall -Wextra)
 target_link_options(kelora_console PRIVATE -static)
 add_dependencies(kelora kelora_console)
