@@ -32,6 +32,8 @@ int main(int argc, char *argv[])
         return kelora::answerCommandLine(QCoreApplication::arguments());
     }
 
+    if (!kelora::checkPlatformPlugin(translation))
+        return 1;
     std::optional<kelora::WindowSystemSettings> settings(std::in_place);
     std::optional<kelora::WindowSystemGuard> guard(std::in_place, translation);
     QApplication app(argc, argv);

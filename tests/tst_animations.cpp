@@ -4,6 +4,7 @@
 #include "testsupport.h"
 #include "window_states.h"
 
+#include "model/timer_rule.h"
 #include "portal/portal_clock.h"
 #include "portal/readout_text.h"
 
@@ -88,7 +89,9 @@ private Q_SLOTS:
     void readoutFitsItsLabel_data();
     void readoutFitsItsLabel();
     void emblem();
+    void clockWakesJustAfterTheSecond_data();
     void clockWakesJustAfterTheSecond();
+    void noTimerRaisesWindowsTimerResolution();
     void emblemTicksWithTheClock();
     void unseenWindowWaits_data();
     void unseenWindowWaits();
@@ -318,11 +321,35 @@ void tst_Animations::emblem()
 }
 
 // The portal's clock wakes the program just after each second, the one moment its text
-// changes, and only while the window is seen.
+// changes, and only while the window is seen. On Windows its timer is a coarse one of more than
+// 20 ms, which leaves the system's timer resolution alone: it is armed a system tick (16 ms)
+// later, since such a timer may fire up to a tick early.
+void tst_Animations::clockWakesJustAfterTheSecond_data()
+{
+    QTest::addColumn<int>("shownAt");   // ms past 07:38:22 when the window is shown
+    QTest::addColumn<int>("tickAt");    // ms past 07:38:23 when the clock ticks next
+    QTest::addColumn<int>("firstWait"); // the timer's interval after each, on this platform
+    QTest::addColumn<int>("nextWait");
+#ifdef Q_OS_WIN
+    QTest::newRow("a quarter past") << 250 << 1 << 767 << 1016;
+    QTest::newRow("a few ms before the second") << 997 << 16 << 21 << 1001;
+    QTest::newRow("a tick fired early") << 600 << -2 << 417 << 21;
+#else
+    QTest::newRow("a quarter past") << 250 << 1 << 751 << 1000;
+    QTest::newRow("a few ms before the second") << 997 << 16 << 4 << 985;
+    QTest::newRow("a tick fired early") << 600 << -2 << 401 << 3;
+#endif
+}
+
 void tst_Animations::clockWakesJustAfterTheSecond()
 {
+    QFETCH(int, shownAt);
+    QFETCH(int, tickAt);
+    QFETCH(int, firstWait);
+    QFETCH(int, nextWait);
     TestProgram program;
-    program.platform.clock = QDateTime(QDate(2026, 12, 13), QTime(7, 38, 22, 250));
+    const QDateTime second(QDate(2026, 12, 13), QTime(7, 38, 22));
+    program.platform.clock = second.addMSecs(shownAt);
     Form &portal = program.portal();
     const PortalClock &clock = portalClock(portal);
     QVERIFY(!clock.timer().isActive()); // loaded hidden, it waits
@@ -333,13 +360,41 @@ void tst_Animations::clockWakesJustAfterTheSecond()
     QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:38:22"));
     QVERIFY(clock.timer().isActive());
     QVERIFY(clock.timer().isSingleShot());
-    QCOMPARE(clock.timer().timerType(), Qt::PreciseTimer);
-    QCOMPARE(clock.timer().interval(), 751);
+    QCOMPARE(clock.timer().timerType(), kCoarseTimersOnly ? Qt::CoarseTimer : Qt::PreciseTimer);
+    QCOMPARE(clock.timer().interval(), firstWait);
 
-    program.platform.clock = QDateTime(QDate(2026, 12, 13), QTime(7, 38, 23, 1));
+    program.platform.clock = second.addMSecs(1000 + tickAt);
     portalClock(portal).tick();
-    QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:38:23"));
-    QCOMPARE(clock.timer().interval(), 1000);
+    QCOMPARE(portal.control(u"Label3").caption(),
+             tickAt < 0 ? QStringLiteral("07:38:22") : QStringLiteral("07:38:23"));
+    QCOMPARE(clock.timer().interval(), nextWait);
+}
+
+// On Windows no timer of the program's raises the system's timer resolution: each is coarse and
+// longer than 20 ms, which the toolkit arms as an ordinary timer of the system's, never as a
+// multimedia one. The clock is shown a moment before the second, when it waits least.
+void tst_Animations::noTimerRaisesWindowsTimerResolution()
+{
+    if (!kCoarseTimersOnly)
+        QSKIP("only Windows raises its timer resolution for a timer");
+    TestProgram program;
+    program.platform.clock = QDateTime(QDate(2026, 12, 13), QTime(7, 38, 22, 999));
+    program.windows.Show(WindowId::Frmkel);
+    int active = 0;
+    for (const WindowId id : kAllWindows) {
+        const QList<QTimer *> timers = program.windows.Get(id).findChildren<QTimer *>();
+        for (const QTimer *timer : timers) {
+            if (!timer->isActive())
+                continue;
+            ++active;
+            QVERIFY2(timer->timerType() != Qt::PreciseTimer && timer->interval() > 20,
+                     qPrintable(QStringLiteral("%1: a timer of type %2 and %3 ms")
+                                    .arg(timer->parent()->objectName())
+                                    .arg(timer->timerType())
+                                    .arg(timer->interval())));
+        }
+    }
+    QVERIFY(active >= 2); // the portal's clock and its credit line at least
 }
 
 // The emblem's two timers never wake the program of themselves: their ticks run in the
