@@ -7,17 +7,16 @@
 #     KELORA_PACKAGE_REVISION  the package's Debian revision: the changelog's, with the
 #                              release's suffix ("1~deb13"); KELORA_RELEASE_SUFFIX chooses it
 #                              ("" for none), else the building system's /etc/os-release does
-#     KELORA_RELEASE_CODENAME  the release's code name ("trixie"), or "unstable"
-#     KELORA_RELEASE_NAME      "Debian 13", "Ubuntu 24.04", ... or "" when not known
+#     KELORA_RELEASE_IS_NEWER  true from Debian 13 and Ubuntu 24.04 on (and on testing and
+#                              unstable), whose packages and tools differ from Debian 12's
 
 function(kelora_debian_release)
     set(id "")
     set(version_id "")
-    set(version_codename "")
     if(EXISTS /etc/os-release)
         file(STRINGS /etc/os-release lines)
         foreach(line IN LISTS lines)
-            if(line MATCHES "^(ID|VERSION_ID|VERSION_CODENAME)=\"?([^\"]*)\"?$")
+            if(line MATCHES "^(ID|VERSION_ID)=\"?([^\"]*)\"?$")
                 string(TOLOWER ${CMAKE_MATCH_1} key)
                 set(${key} "${CMAKE_MATCH_2}")
             endif()
@@ -26,21 +25,20 @@ function(kelora_debian_release)
     # A release with a number: Debian's stable releases and Ubuntu's. Testing and unstable have
     # none, and their package keeps the plain revision, which sorts above every suffixed one.
     set(suffix "")
-    set(name "")
+    set(newer TRUE)
     if(id STREQUAL "debian" AND version_id MATCHES "^[0-9]+$")
         set(suffix "~deb${version_id}")
-        set(name "Debian ${version_id}")
+        if(version_id LESS 13)
+            set(newer FALSE)
+        endif()
     elseif(id STREQUAL "ubuntu" AND version_id MATCHES "^[0-9.]+$")
         set(suffix "~ubuntu${version_id}")
-        set(name "Ubuntu ${version_id}")
+        if(version_id VERSION_LESS 24.04)
+            set(newer FALSE)
+        endif()
     endif()
     set(KELORA_RELEASE_SUFFIX "${suffix}" CACHE STRING
         "Suffix of the package's revision for the release it is built for (~deb13)")
-    set(codename "${version_codename}")
-    if(codename STREQUAL "")
-        set(codename unstable)
-    endif()
     set(KELORA_PACKAGE_REVISION "${KELORA_DEBIAN_REVISION}${KELORA_RELEASE_SUFFIX}" PARENT_SCOPE)
-    set(KELORA_RELEASE_CODENAME "${codename}" PARENT_SCOPE)
-    set(KELORA_RELEASE_NAME "${name}" PARENT_SCOPE)
+    set(KELORA_RELEASE_IS_NEWER ${newer} PARENT_SCOPE)
 endfunction()
