@@ -160,7 +160,7 @@ setup() {
         # shellcheck disable=SC2206 # the folder's words, on purpose
         if [[ $argument == /D=* ]]; then words+=($argument); else words+=("$argument"); fi
     done
-    run_status "$expected" "setup $(basename "$exe") /S $*" wine "$exe" /S "${words[@]}"
+    run_status "$expected" "setup $(basename "$exe") /S${*:+ $*}" wine "$exe" /S "${words[@]}"
 }
 
 # The registered QuietUninstallString, run as a deployment tool runs it: the program in quotes,
