@@ -9,7 +9,8 @@
 # /D= folders (no such drive, not a full path, a read-only medium); /D= with a space and Sinhala
 # letters; the program started, its pixels as the Linux build's, a link press reaching the
 # browser, its close image ending it; setup and the registered quiet uninstall refused while it
-# runs (the uninstall waiting first); a failed write (a DLL in use) undone; the registered quiet
+# runs (the uninstall waiting first); a failed write (a DLL in use) undone; the quiet uninstall
+# refused, nothing removed, while a DLL of the folder is in use; the registered quiet
 # uninstall returning only when everything is gone. The window's layout, the button pressed and
 # its address come from the program's own tables (portal/).
 #
@@ -465,6 +466,21 @@ session() {
     expect_installed "$spaced_folder" "$version" 1
     close_program
     rm -rf "$locked"
+
+    step "the quiet uninstall while another program holds a DLL of the folder: nothing removed"
+    local installed
+    installed=$(unix_path "$spaced_folder")
+    cp "$installed/kelora.exe" "$installed/holder.exe"
+    start_program wine "$spaced_folder\\holder.exe"
+    quiet_uninstall 3
+    diff <( (cd "$stage" && find . -type f) | sed 's,^\./,,' | { cat; echo uninstall.exe; echo holder.exe; } | sort) \
+        <( (cd "$installed" && find . -type f) | sed 's,^\./,,' | sort) \
+        || fail "the refused uninstall removed files"
+    read_entries
+    [ "$entries" = 1 ] || fail "the refused uninstall removed the entry"
+    echo "nothing removed: every file and the entry are there"
+    close_program
+    rm "$installed/holder.exe"
 
     step "silent install again, over the same version"
     setup 0 "$setup_exe"

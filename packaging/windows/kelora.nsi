@@ -11,7 +11,8 @@
 ;   3  a file, shortcut or the Apps & features entry could not be written
 ; On any status but 0 the computer is left as it was: the previous installation in its place,
 ; with its entry and shortcuts. The uninstaller: 0 removed, 1 cancelled, 2 Kelora is running,
-; 3 a file could not be removed (the entry stays, to try again); the registered commands run it
+; 3 a file is in use, nothing removed, or could not be removed (the entry stays, to try again);
+; the registered commands run it
 ; in place (_?=FOLDER) so that it returns when it is done, with its status.
 ;
 ; pack.cmake gives the defines VERSION VERSION4 PUBLISHER DESCRIPTION STAGE FILES LANGUAGES ICON
@@ -447,8 +448,16 @@ Section "Uninstall"
     StrCpy $0 $INSTDIR
     Call un.WaitNotRunning
 
-    ; KeloraUninstallFiles names in $R9 a file it could not delete.
+    ; A file another program holds open (a DLL loaded by a copy of Kelora under another name)
+    ; could not be deleted: nothing is removed then. KeloraUninstallFiles names in $R9 a file it
+    ; could not delete all the same.
     StrCpy $R9 ""
+    !insertmacro KeloraFilesInUse
+    ${If} $R9 != ""
+        MessageBox MB_OK|MB_ICONSTOP "$(KeloraInUse)" /SD IDOK
+        SetErrorLevel 3
+        Abort
+    ${EndIf}
     !insertmacro KeloraUninstallFiles
     ${If} $R9 != ""
         MessageBox MB_OK|MB_ICONSTOP "$(KeloraCouldNotRemove)" /SD IDOK

@@ -91,9 +91,11 @@ else()
     endif()
 
     # The installer installs and the uninstaller deletes exactly these files, and then only the
-    # folders they emptied; nothing is removed by wildcard. A file left names itself in $R9.
+    # folders they emptied; nothing is removed by wildcard. A file left, or one that another
+    # program holds open (KeloraFilesInUse), names itself in $R9.
     set(install_lines "!macro KeloraInstallFiles\n")
     set(uninstall_lines "!macro KeloraUninstallFiles\n")
+    set(in_use_lines "!macro KeloraFilesInUse\n")
     set(folders)
     set(current_folder "-")
     set(installed_bytes 0)
@@ -114,6 +116,14 @@ else()
         string(APPEND uninstall_lines "    Delete \"$INSTDIR\\${windows_file}\"\n"
                                       "    IfFileExists \"$INSTDIR\\${windows_file}\" 0 +2\n"
                                       "        StrCpy $R9 \"$INSTDIR\\${windows_file}\"\n")
+        string(APPEND in_use_lines "    ClearErrors\n"
+                                   "    FileOpen $R8 \"$INSTDIR\\${windows_file}\" a\n"
+                                   "    \${If} \${Errors}\n"
+                                   "    \${AndIf} \${FileExists} \"$INSTDIR\\${windows_file}\"\n"
+                                   "        StrCpy $R9 \"$INSTDIR\\${windows_file}\"\n"
+                                   "    \${ElseIfNot} \${Errors}\n"
+                                   "        FileClose $R8\n"
+                                   "    \${EndIf}\n")
         file(SIZE ${stage}/${file} bytes)
         math(EXPR installed_bytes "${installed_bytes} + ${bytes}")
     endforeach()
@@ -123,7 +133,8 @@ else()
     foreach(folder IN LISTS folders)
         string(APPEND uninstall_lines "    RMDir \"$INSTDIR\\${folder}\"\n")
     endforeach()
-    file(WRITE ${work}/files.nsh "${install_lines}!macroend\n${uninstall_lines}!macroend\n")
+    file(WRITE ${work}/files.nsh
+         "${install_lines}!macroend\n${uninstall_lines}!macroend\n${in_use_lines}!macroend\n")
 
     # Every file bears the release's time, in the setup (which installs it with that time) as in
     # the zip.

@@ -41,3 +41,7 @@ LangString KeloraCouldNotWrite ${LANG_TAMIL} "கெலோராவை நிற
 LangString KeloraCouldNotRemove ${LANG_ENGLISH} "Kelora could not be removed completely: $R9 could not be deleted. Close what uses it and uninstall again."
 LangString KeloraCouldNotRemove ${LANG_SINHALA} "කෙලෝරා සම්පූර්ණයෙන් ඉවත් කළ නොහැකි විය: $R9 මකා දැමිය නොහැකි විය. එය භාවිත කරන දේ වසා නැවත අස්ථාපනය කරන්න."
 LangString KeloraCouldNotRemove ${LANG_TAMIL} "கெலோராவை முழுமையாக அகற்ற முடியவில்லை: $R9 ஐ நீக்க முடியவில்லை. அதைப் பயன்படுத்துவதை மூடி மீண்டும் நிறுவல் நீக்கவும்."
+
+LangString KeloraInUse ${LANG_ENGLISH} "Kelora was not removed: $R9 is in use by another program. Close it and uninstall again."
+LangString KeloraInUse ${LANG_SINHALA} "කෙලෝරා ඉවත් නොකෙරිණි: $R9 වෙනත් වැඩසටහනක් භාවිත කරයි. එය වසා නැවත අස්ථාපනය කරන්න."
+LangString KeloraInUse ${LANG_TAMIL} "கெலோரா அகற்றப்படவில்லை: $R9 ஐ வேறொரு நிரல் பயன்படுத்துகிறது. அதை மூடி மீண்டும் நிறுவல் நீக்கவும்."
