@@ -79,7 +79,7 @@ ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 # one, a throwaway self-signed certificate is made here, and the check verifies the signatures
 # against it; elsewhere the files stay unsigned, and the installer target says so.
 if [ -z "${KELORA_SIGN_PKCS12:-}" ] && [ "${CI:-}" = true ]; then
-    signing=$build/test-signing
+    signing=$(realpath "$build")/test-signing
     rm -rf "$signing" && mkdir -p "$signing"
     openssl req -x509 -newkey rsa:3072 -nodes -days 2 -subj "/CN=Kelora throwaway test signing" \
         -addext extendedKeyUsage=codeSigning -keyout "$signing/key.pem" -out "$signing/cert.pem" \

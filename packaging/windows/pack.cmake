@@ -41,8 +41,8 @@ if(DEFINED ENV{KELORA_SIGN_PKCS12} AND NOT "$ENV{KELORA_SIGN_PKCS12}" STREQUAL "
         message(FATAL_ERROR "KELORA_SIGN_PKCS12 is set but osslsigncode was not found: install "
                             "Debian's osslsigncode (tools/deps.sh windows)")
     endif()
-    if(NOT EXISTS "$ENV{KELORA_SIGN_PKCS12}")
-        message(FATAL_ERROR "KELORA_SIGN_PKCS12 names no file: $ENV{KELORA_SIGN_PKCS12}")
+    if(NOT IS_ABSOLUTE "$ENV{KELORA_SIGN_PKCS12}" OR NOT EXISTS "$ENV{KELORA_SIGN_PKCS12}")
+        message(FATAL_ERROR "KELORA_SIGN_PKCS12 names no file by its full path: $ENV{KELORA_SIGN_PKCS12}")
     endif()
     set(signing ON)
 endif()
