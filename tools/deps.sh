@@ -21,7 +21,8 @@ declare -A groups=(
     [screenshots]="xvfb xauth xdotool imagemagick python3"
     [bench]="xvfb xauth openbox"
     [windows]="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-               wine wine64 xz-utils python3 nsis zip xvfb xauth xdotool imagemagick openbox"
+               wine wine64 xz-utils python3 nsis zip xvfb xauth xdotool imagemagick openbox
+               osslsigncode openssl locales"
     [qt-mingw]="ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils"
     [artwork]="python3 python3-pil fonts-noto-core fonts-urw-base35 fonts-dejavu-core zopfli"
     [release]="debootstrap git xvfb xauth xdotool imagemagick"

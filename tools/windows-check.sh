@@ -1,31 +1,67 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Windows installer the way a user and a school's administrator use it, under Wine in
-# Xvfb with a fresh prefix: silent installs into the default folder (a space in its path) and
-# into a folder with Sinhala letters, each replacing the one before; the installed program
-# started, its window shown, its pixels as the Linux build's, a link press reaching the browser,
-# its close image ending it with status 0; uninstall and setup refused while it runs; a silent
-# uninstall leaving nothing behind. Prints the installer's and the installation's sizes and DLLs.
+# Xvfb with a fresh prefix, and prints what it saw at each step and every exit status:
+# the staged folder against install-folder.txt and every DLL it imports against that list and
+# windows10-dlls.txt; the zip; a refusal on Windows 7; the pages in Sinhala and Tamil, cancelled;
+# an older version (the same folder packed with a lower version number) installed without the
+# desktop shortcut, upgraded with the choice kept, a refused and an allowed downgrade; unusable
+# /D= folders (no such drive, not a full path, a read-only medium); /D= with a space and Sinhala
+# letters; the program started, its pixels as the Linux build's, a link press reaching the
+# browser, its close image ending it; setup and the registered quiet uninstall refused while it
+# runs (the uninstall waiting first); a failed write (a DLL in use) undone; the quiet uninstall
+# refused, nothing removed, while a DLL of the folder is in use; the registered quiet
+# uninstall returning only when everything is gone. The window's layout, the button pressed and
+# its address come from the program's own tables (portal/).
 #
 #   tools/windows-check.sh BUILD_DIR [LINUX_KELORA]
 #
 # BUILD_DIR is a Windows build whose `installer` target has been built; LINUX_KELORA, a Linux
 # build of the same program, to compare the portal window's pixels with (skipped without it).
+# KELORA_SIGN_CA names the certificate (PEM) the build was signed with: the setup, the installed
+# programs and the uninstaller must then carry valid signatures from it.
 set -euo pipefail
 self=$(realpath "$0")
-root=$(dirname "$self")/..
+root=$(realpath "$(dirname "$self")/..")
 . "$root/tools/lib.sh"
 
-readonly caption="KELORA 1.00"
 readonly uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-readonly sinhala_folder='C:\Users\Public\කෙලෝරා-Kelora'
+readonly spaced_folder='C:\Users\Public\කෙලෝරා Kelora'
 readonly default_folder='C:\Program Files\Kelora'
+readonly locked_folder='C:\Users\Public\Kelora in use'
+readonly packaging=$root/packaging/windows
 # Pixels that differ by more than 10 % from the Linux build's may cover at most this share of the
 # portal window, and of the window outside the date and time ovals and the credit line's row:
 # Windows writes the date and time in its own format and draws the ovals' edges a little
 # differently, and the credit line may be a tick apart; the pictures must be the same.
 readonly max_differing_percent=2
 readonly max_differing_percent_elsewhere=0.05
+
+# The portal's tables, read where the program keeps them.
+portal_spec=$root/portal/portal_spec.cpp
+# window_field NAME: a field of the portal window's own row (kPortal).
+window_field() {
+    sed -n '/^const WindowSpec kPortal{/,/^};/p' "$portal_spec" \
+        | sed -n "s/^ *\.$1 = \(L(\"\)\{0,1\}\([^\")]*\)\(\")\)\{0,1\},.*/\2/p"
+}
+# control_box NAME [INDEX]: "left top width height" of a control, in twips.
+control_box() {
+    local row
+    row=$(grep -F "{.name = L(\"$1\")" "$portal_spec" | grep -F "${2:+.index = $2,}" | head -n 1)
+    [ -n "$row" ] || fail "no control $1 in $portal_spec"
+    local field out=()
+    for field in left top width height; do
+        out+=("$(sed -n "s/.*\.$field = \(-\{0,1\}[0-9]*\).*/\1/p" <<<"$row")")
+    done
+    echo "${out[*]}"
+}
+caption=$(window_field caption)
+window_width=$(($(window_field clientWidth) / 15))
+window_height=$(($(window_field clientHeight) / 15))
+close_control=$(sed -n 's/.*\.control = QLatin1StringView("\([^"]*\)").*\.handler = closeClick}.*/\1/p' \
+    "$root/portal/portal_window.cpp")
+[ -n "$caption" ] && [ "$window_width" -gt 0 ] && [ -n "$close_control" ] \
+    || fail "the portal window's caption, size or close image are not where the check reads them"
 
 # C:\x\y -> the prefix's own file for it; Windows names are case-blind ("Users" is users/).
 unix_path() {
@@ -39,14 +75,14 @@ unix_path() {
     printf '%s' "$dir"
 }
 
-# One value of Kelora's Apps & features entry, or nothing when there is no entry; also counts in
-# `entries` every entry named Kelora.
+# Reads the registry's uninstall entries; counts in `entries` every entry named Kelora.
 read_entries() {
     wine reg export "$uninstall_key" "$work/uninstall.reg" /y >/dev/null 2>&1 \
         || fail "cannot read the registry's uninstall entries"
     iconv -f UTF-16 -t UTF-8 "$work/uninstall.reg" | tr -d '\r' >"$work/uninstall.txt"
     entries=$(grep -c '^"DisplayName"="Kelora"$' "$work/uninstall.txt" || true)
 }
+# One value of Kelora's Apps & features entry, as read_entries read it.
 entry_value() {
     awk -v name="\"$1\"" '
         /^\[/ { inside = ($0 ~ /\\Uninstall\\Kelora\]$/) }
@@ -57,22 +93,25 @@ entry_value() {
         }' "$work/uninstall.txt"
 }
 
-# The installation in FOLDER is complete and the only one: the staged files and the uninstaller,
-# one Apps & features entry naming it, one Start-menu entry and the desktop shortcut.
+# expect_installed FOLDER VERSION DESKTOP: the installation in FOLDER is complete and the only
+# one: the staged files and the uninstaller, one Apps & features entry naming it and VERSION,
+# one Start-menu entry, and the desktop shortcut when DESKTOP is 1 (none when 0).
 expect_installed() {
-    local folder=$1 dir
+    local folder=$1 expected_version=$2 want_desktop=$3 dir
     dir=$(unix_path "$folder")
     [ -d "$dir" ] || fail "no folder $folder"
     diff <( (cd "$stage" && find . -type f) | sed 's,^\./,,' | { cat; echo uninstall.exe; } | sort) \
         <( (cd "$dir" && find . -type f) | sed 's,^\./,,' | sort) \
         || fail "$folder does not hold exactly the staged files and the uninstaller"
+    [ ! -e "$dir.kelora-previous" ] || fail "the previous installation is left in $folder.kelora-previous"
     read_entries
     [ "$entries" = 1 ] || fail "$entries Apps & features entries named Kelora, not 1"
-    local name expected
-    for pair in "InstallLocation=$folder" "DisplayVersion=$version" "Publisher=Kelora developers" \
-        "DisplayIcon=$folder\\kelora.exe,0" "UninstallString=\"$folder\\uninstall.exe\"" \
-        "QuietUninstallString=\"$folder\\uninstall.exe\" /S" "NoModify=dword:00000001" \
-        "NoRepair=dword:00000001"; do
+    local name expected pair
+    for pair in "InstallLocation=$folder" "DisplayVersion=$expected_version" \
+        "Publisher=Kelora developers" "DisplayIcon=$folder\\kelora.exe,0" \
+        "UninstallString=\"$folder\\uninstall.exe\" _?=$folder" \
+        "QuietUninstallString=\"$folder\\uninstall.exe\" /S _?=$folder" "NoModify=dword:00000001" \
+        "NoRepair=dword:00000001" "DesktopShortcut=dword:0000000$want_desktop"; do
         name=${pair%%=*} expected=${pair#*=}
         [ "$(entry_value "$name")" = "$expected" ] \
             || fail "the entry's $name is \"$(entry_value "$name")\", not \"$expected\""
@@ -84,9 +123,12 @@ expect_installed() {
         || fail "the entry's EstimatedSize is $estimated KB, the folder holds $kilobytes KB"
     [ "$(find "$start_menu" -iname '*kelora*' | wc -l)" = 1 ] && [ -f "$start_menu/Kelora.lnk" ] \
         || fail "not exactly one Start-menu entry Kelora: $(find "$start_menu" -iname '*kelora*')"
-    [ "$(find "$desktop" -iname '*kelora*' | wc -l)" = 1 ] && [ -f "$desktop/Kelora.lnk" ] \
-        || fail "not exactly one desktop shortcut Kelora"
-    echo "installed in $folder: $(find "$dir" -type f | wc -l) files, one entry, one Start-menu entry"
+    [ "$(find "$desktop" -iname '*kelora*' | wc -l)" = "$want_desktop" ] \
+        || fail "$(find "$desktop" -iname '*kelora*' | wc -l) desktop shortcuts, not $want_desktop"
+    local shortcut=no
+    [ "$want_desktop" = 0 ] || shortcut=yes
+    echo "installed: $expected_version in $folder, $(find "$dir" -type f | wc -l) files, one entry," \
+        "one Start-menu entry, desktop shortcut: $shortcut"
 }
 
 expect_removed() {
@@ -99,12 +141,39 @@ expect_removed() {
     echo "$1 removed, no entry and no shortcut left"
 }
 
-# Runs the silent setup with ARGS and expects STATUS.
+# run_status EXPECTED WHAT COMMAND...: runs COMMAND, prints and expects its exit status.
+run_status() {
+    local expected=$1 what=$2 status=0
+    shift 2
+    "$@" >"$work/run.log" 2>&1 || status=$?
+    echo "$what: status $status"
+    statuses+=("$what: $status")
+    [ "$status" = "$expected" ] || fail "$what ended with $status, not $expected: $(cat "$work/run.log")"
+}
+
+# setup EXPECTED SETUP_EXE ARGUMENT...: the setup run silently; a /D= argument is passed as the
+# words of its folder, so that the setup's command line holds it as a deployment tool writes it
+# (no quotes: `/D=C:\Users\Public\කෙලෝරා Kelora`).
 setup() {
-    local expected=$1 status=0
-    shift
-    wine "$setup_exe" /S "$@" >"$work/setup.log" 2>&1 || status=$?
-    [ "$status" = "$expected" ] || fail "setup /S $* ended with $status, not $expected: $(cat "$work/setup.log")"
+    local expected=$1 exe=$2 words=() argument
+    shift 2
+    for argument in "$@"; do
+        # shellcheck disable=SC2206 # the folder's words, on purpose
+        if [[ $argument == /D=* ]]; then words+=($argument); else words+=("$argument"); fi
+    done
+    run_status "$expected" "setup $(basename "$exe") /S${*:+ $*}" wine "$exe" /S "${words[@]}"
+}
+
+# The registered QuietUninstallString, run as a deployment tool runs it: the program in quotes,
+# the rest as it stands.
+quiet_uninstall() {
+    local expected=$1 quiet program rest
+    read_entries
+    quiet=$(entry_value QuietUninstallString)
+    [[ $quiet =~ ^\"([^\"]+)\"\ (.*)$ ]] || fail "no quiet uninstall command: $quiet"
+    program=${BASH_REMATCH[1]} rest=${BASH_REMATCH[2]}
+    # shellcheck disable=SC2086 # its words, as CreateProcess hands them on
+    run_status "$expected" "QuietUninstallString ($quiet)" wine "$program" $rest
 }
 
 # Starts COMMAND... in the background and waits for the portal window; sets win, x, y.
@@ -119,18 +188,26 @@ start_program() {
     echo "window \"$caption\" appeared $((SECONDS - started)) s after start"
     eval "$(xdotool getwindowgeometry --shell "$win")"
     x=$X y=$Y
-    [[ $WIDTH == 986 && $HEIGHT == 685 ]] || fail "the window is $WIDTH x $HEIGHT, not 986 x 685"
+    [[ $WIDTH == "$window_width" && $HEIGHT == "$window_height" ]] \
+        || fail "the window is $WIDTH x $HEIGHT, not $window_width x $window_height"
+}
+
+# press CONTROL: a click on the middle of that control of the portal window.
+press() {
+    local left top width height
+    read -r left top width height <<<"$(control_box "$1")"
+    xdotool mousemove $((x + (left + width / 2) / 15)) $((y + (top + height / 2) / 15)) click 1
 }
 
 # Clicks the close image and expects the program to end with status 0.
 close_program() {
-    xdotool mousemove $((x + 969)) $((y + 16)) click 1
+    press "$close_control"
     wait_for 15 test -s "$work/app.status" \
         || fail "the close image did not end the program within 15 s"
     wait "$app" 2>/dev/null || true
     [ "$(cat "$work/app.status")" = 0 ] \
         || fail "the program ended with status $(cat "$work/app.status"): $(cat "$work/app.log")"
-    echo "the close image ended it with status 0"
+    echo "the close image ($close_control) ended it with status 0"
 }
 
 # The share, in per cent, of the portal window's pixels that differ by more than 10 % between two
@@ -139,7 +216,7 @@ differing_percent() {
     local count
     count=$(compare -metric AE -fuzz 10% "$1" "$2" "$3" 2>&1 >/dev/null || true)
     [[ $count =~ ^[0-9]+$ ]] || fail "the two windows' pixels cannot be compared: $count"
-    awk -v n="$count" 'BEGIN { printf "%.3f", 100 * n / (986 * 685) }'
+    awk -v n="$count" -v w="$window_width" -v h="$window_height" 'BEGIN { printf "%.3f", 100 * n / (w * h) }'
 }
 
 # The portal window's pixels, the pointer away from every button so that no caption shows.
@@ -149,11 +226,48 @@ shoot() {
     import -window "$win" "$1"
 }
 
+# The setup's first page in the display language LANGUAGE (a Unix locale): its title must begin
+# with TITLE; Escape and Yes cancel it, which is status 1.
+setup_in_language() {
+    local language=$1 title=$2 status=0 page
+    # Wine takes the display language from the Unix locale, which glibc must know: it is made
+    # from Debian's locale sources into the check's own folder.
+    mkdir -p "$work/locales"
+    # localedef ends with 1 after mere warnings: the locale's files tell.
+    localedef -i "${language%%.*}" -f UTF-8 "$work/locales/$language" >/dev/null 2>&1 || true
+    [ -f "$work/locales/$language/LC_MESSAGES/SYS_LC_MESSAGES" ] \
+        || fail "no locale $language could be made (Debian's locales)"
+    ( env -u LC_ALL LOCPATH="$work/locales" LANG="$language" wine "$setup_exe" >/dev/null 2>&1 || status=$?
+      echo "$status" >"$work/setup.status" ) &
+    local setup_pid=$!
+    page=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title" | head -n 1) \
+        || fail "no setup window titled \"$title...\" in $language within 60 s"
+    echo "$language: the setup's window is \"$(xdotool getwindowname "$page")\""
+    xdotool windowactivate --sync "$page" key Escape 2>/dev/null || xdotool key Escape
+    sleep 1
+    xdotool key Return
+    wait_for 20 test -s "$work/setup.status" || fail "the setup in $language did not end when cancelled"
+    wait "$setup_pid" 2>/dev/null || true
+    status=$(cat "$work/setup.status")
+    rm -f "$work/setup.status"
+    echo "cancelled in $language: status $status"
+    statuses+=("setup cancelled ($language): $status")
+    [ "$status" = 1 ] || fail "the cancelled setup ended with $status, not 1"
+}
+
+verify_signature() {
+    osslsigncode verify -CAfile "$KELORA_SIGN_CA" -in "$1" >"$work/verify.log" 2>&1 \
+        || fail "$1 carries no valid signature: $(tail -n 5 "$work/verify.log")"
+    echo "signed: ${1#"$WINEPREFIX/drive_c/"}"
+}
+
 session() {
     build=$1 linux=$2
     work=$build/windows-check
     rm -rf "$work"
     mkdir -p "$work/bin"
+    statuses=()
+    local started_at=$SECONDS
     export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
     # No menu entries on the host, and no Mono or Gecko to offer.
     export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
@@ -170,6 +284,35 @@ session() {
     [ -f "$setup_exe" ] && [ -f "$zip" ] && [ -d "$stage" ] \
         || fail "no $setup_exe: build it with cmake --build $build --target installer"
 
+    # The older version: the same folder packed with a lower version number, made while the
+    # first steps run.
+    local major=${version%%.*}
+    older=$((major - 1)).99.0
+    ((major > 0)) || older=0.0.1
+    older_exe=$work/kelora-$older-setup.exe
+    cmake -D arguments="$build/packaging/windows/pack-arguments.cmake" -D setup_only=ON \
+        -D version="$older" -D output_dir="$work" -P "$packaging/pack.cmake" >"$work/older.log" 2>&1 &
+    local older_pid=$!
+
+    step "the staged folder is what install-folder.txt lists, with the licence"
+    diff <(grep -v '^#' "$packaging/install-folder.txt" | awk 'NF { print $1 }' \
+            | { cat; echo LICENSE.txt; } | sort) \
+        <( (cd "$stage" && find . -type f) | sed 's,^\./,,' | sort) \
+        || fail "$stage does not hold what install-folder.txt lists"
+    echo "$(find "$stage" -type f | wc -l) files, as listed"
+
+    step "every DLL the staged programs and DLLs import is in the folder or is Windows 10's own"
+    local binary dll imports=0
+    while read -r binary; do
+        while read -r dll; do
+            imports=$((imports + 1))
+            grep -hv '^#' "$packaging/windows10-dlls.txt" "$packaging/install-folder.txt" \
+                | awk 'NF { n = split($1, p, "/"); print p[n] }' | grep -qixF "$dll" \
+                || fail "${binary#"$stage"/} imports $dll, which is neither in install-folder.txt nor in windows10-dlls.txt"
+        done < <(x86_64-w64-mingw32-objdump -p "$binary" | sed -n 's/^\s*DLL Name: //p')
+    done < <(find "$stage" -iname '*.exe' -o -iname '*.dll' -o -iname '*.com')
+    echo "all $imports imports found"
+
     step "the portable zip"
     diff <( (cd "$stage" && find . -type f) | sed "s,^\./,kelora-$version/," | sort) \
         <(python3 -c 'import sys, zipfile; print("\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))' \
@@ -179,6 +322,13 @@ session() {
         || fail "$zip is damaged"
     echo "$zip holds the installed files"
 
+    if [ -n "${KELORA_SIGN_CA:-}" ]; then
+        step "signatures, against $KELORA_SIGN_CA"
+        verify_signature "$setup_exe"
+        while read -r binary; do verify_signature "$binary"; done \
+            < <(find "$stage" -iname '*.exe' -o -iname '*.com')
+    fi
+
     step "a fresh 64-bit Wine prefix"
     wine wineboot --init >/dev/null 2>&1 || true
     wineserver -w
@@ -186,30 +336,69 @@ session() {
     start_menu=$(unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')
     desktop=$(unix_path 'C:\Users\Public\Desktop')
 
-    step "every DLL the program and its plugins import is in the folder or is Windows' own"
-    local system32=$WINEPREFIX/drive_c/windows/system32 binary dll
-    while read -r binary; do
-        while read -r dll; do
-            # API sets are names Windows resolves itself, never files.
-            [[ ${dll,,} == api-ms-win-* || ${dll,,} == ext-ms-win-* ]] && continue
-            [ -n "$(find "$stage" "$system32" -maxdepth 1 -iname "$dll" -print -quit)" ] \
-                || fail "${binary#"$stage"/} needs $dll, which is neither in the folder nor Windows'"
-        done < <(x86_64-w64-mingw32-objdump -p "$binary" | sed -n 's/^\s*DLL Name: //p')
-    done < <(find "$stage" -iname '*.exe' -o -iname '*.dll')
-    echo "all found"
+    # Wine's own default is Windows 7.
+    wine winecfg -v win10 >/dev/null 2>&1
 
-    step "silent install into the default folder"
-    setup 0
-    expect_installed "$default_folder"
+    step "Windows 7: refused"
+    wine winecfg -v win7 >/dev/null 2>&1
+    setup 4 "$setup_exe"
+    wine winecfg -v win10 >/dev/null 2>&1
+    [ -z "$(find "$WINEPREFIX/drive_c" -iname 'kelora*' -not -path '*/users/*/Temp/*')" ] \
+        || fail "the refused setup left something behind"
+
+    step "the pages in Sinhala and in Tamil, after the display language; cancelled"
+    setup_in_language si_LK.UTF-8 'කෙලෝරා ස්ථාපනය'
+    setup_in_language ta_IN.UTF-8 'கெலோரா நிறுவல்'
+    [ -z "$(find "$WINEPREFIX/drive_c" -iname 'kelora*' -not -path '*/users/*/Temp/*')" ] \
+        || fail "a cancelled setup left something behind"
+
+    step "the older version $older, silently without the desktop shortcut"
+    wait "$older_pid" || fail "the older setup could not be made: $(cat "$work/older.log")"
+    setup 0 "$older_exe" /NODESKTOP
+    expect_installed "$default_folder" "$older" 0
+
+    step "upgraded to $version: the desktop shortcut stays declined"
+    setup 0 "$setup_exe"
+    expect_installed "$default_folder" "$version" 0
+
+    step "the older setup does not replace the newer Kelora"
+    setup 5 "$older_exe"
+    expect_installed "$default_folder" "$version" 0
+
+    step "unless asked: /DOWNGRADE, then $version again with /DESKTOP"
+    setup 0 "$older_exe" /DOWNGRADE
+    expect_installed "$default_folder" "$older" 0
+    setup 0 "$setup_exe" /DESKTOP
+    expect_installed "$default_folder" "$version" 1
+
+    step "unusable /D= folders: each its own status, nothing changed"
+    setup 6 "$setup_exe" '/D=Q:\Kelora'
+    setup 6 "$setup_exe" '/D=Kelora'
+    setup 6 "$setup_exe" '/D=C:\windows\win.ini\Kelora'
+    local medium=$work/read-only-medium
+    mkdir -p "$medium"
+    if mount -t tmpfs -o ro,size=1m kelora-check "$medium" 2>/dev/null; then
+        on_exit umount "$medium"
+        ln -sfn "$medium" "$WINEPREFIX/dosdevices/r:"
+        setup 6 "$setup_exe" '/D=R:\Kelora'
+        umount "$medium"
+        rm -f "$WINEPREFIX/dosdevices/r:"
+    else
+        echo "a read-only medium: skipped, no read-only file system can be mounted here"
+    fi
+    expect_installed "$default_folder" "$version" 1
 
     step "starting it from the Start-menu entry"
     start_program wine start /wait 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Kelora.lnk'
     close_program
 
-    step "silent install into $sinhala_folder, over the one in the default folder"
-    setup 0 "/D=$sinhala_folder"
+    step "/D= with a space and Sinhala letters, over the installation in the default folder"
+    setup 0 "$setup_exe" "/D=$spaced_folder"
     [ ! -e "$(unix_path "$default_folder")" ] || fail "the installation in $default_folder is left"
-    expect_installed "$sinhala_folder"
+    expect_installed "$spaced_folder" "$version" 1
+    if [ -n "${KELORA_SIGN_CA:-}" ]; then
+        verify_signature "$(unix_path "$spaced_folder")/uninstall.exe"
+    fi
 
     local differing="" elsewhere=""
     if [ -n "$linux" ]; then
@@ -220,18 +409,19 @@ session() {
     fi
 
     step "starting the installed kelora.exe"
-    start_program wine "$sinhala_folder\\kelora.exe"
+    start_program wine "$spaced_folder\\kelora.exe"
     shoot "$work/windows.png"
     if [ -n "$linux" ]; then
         differing=$(differing_percent "$work/linux.png" "$work/windows.png" "$work/difference.png")
         echo "$differing % of the pixels differ by more than 10 % from the Linux build's"
-        # The ovals (Shape2: 3600 and 9240, 1080 twips; 2295 x 735) and the credit line's row
-        # (Label1: 9840 twips down, 255 high), blacked out in both.
-        local masks=(-fill black)
-        for left in 3600 9240; do
-            masks+=(-draw "rectangle $((left / 15)),$((1080 / 15)) $(((left + 2295) / 15)),$(((1080 + 735) / 15))")
+        # The date and time ovals and the credit line's row, blacked out in both.
+        local masks=(-fill black) left top width height
+        for index in 0 1; do
+            read -r left top width height <<<"$(control_box Shape2 "$index")"
+            masks+=(-draw "rectangle $((left / 15)),$((top / 15)) $(((left + width) / 15)),$(((top + height) / 15))")
         done
-        masks+=(-draw "rectangle 0,$((9840 / 15)) 985,$(((9840 + 255) / 15))")
+        read -r left top width height <<<"$(control_box Label1)"
+        masks+=(-draw "rectangle 0,$((top / 15)) $((window_width - 1)),$(((top + height) / 15))")
         convert "$work/linux.png" "${masks[@]}" "$work/linux-masked.png"
         convert "$work/windows.png" "${masks[@]}" "$work/windows-masked.png"
         elsewhere=$(differing_percent "$work/linux-masked.png" "$work/windows-masked.png" \
@@ -248,48 +438,81 @@ session() {
     address=$(sed -n 's/.*"lakbima"_L1.*\.host = "\([^"]*\)"_L1, \.path = "\([^"]*\)"_L1.*/http:\/\/\1\2/p' \
         "$root/portal/link_catalogue.h")
     [ -n "$address" ] || fail "no address for lakbima in portal/link_catalogue.h"
-    # The button's centre, from its place in the window: 8400, 3720, 1335 x 495 twips.
-    xdotool mousemove $((x + (8400 + 1335 / 2) / 15)) $((y + (3720 + 495 / 2) / 15)) click 1
+    press lakbima
     wait_for 10 test -s "$work/opened" || true
     [ "$(cat "$work/opened" 2>/dev/null)" = "$address" ] \
         || fail "the browser was asked for \"$(cat "$work/opened" 2>/dev/null)\", not \"$address\""
     echo "the browser was asked for $address"
 
-    step "uninstall and setup while Kelora runs"
-    local status=0
-    wine "$sinhala_folder\\uninstall.exe" /S "_?=$sinhala_folder" >/dev/null 2>&1 || status=$?
-    [ "$status" != 0 ] || fail "the uninstaller went ahead while Kelora ran"
-    setup 2
-    expect_installed "$sinhala_folder"
-    echo "both refused with status $status and 2, nothing removed"
+    step "setup and the registered quiet uninstall while Kelora runs"
+    setup 2 "$setup_exe"
+    local waited=$SECONDS
+    quiet_uninstall 2
+    echo "the quiet uninstall waited $((SECONDS - waited)) s for Kelora to end, then refused"
+    expect_installed "$spaced_folder" "$version" 1
     close_program
 
-    step "silent install again, over the same version"
-    setup 0
-    expect_installed "$sinhala_folder"
-    installed_bytes=$(du -sb "$(unix_path "$sinhala_folder")" | cut -f1)
+    step "a failed write: a DLL in use in the folder /D= names; undone"
+    local locked
+    locked=$(unix_path "$locked_folder")
+    mkdir -p "$locked"
+    cp -r "$stage"/. "$locked"/
+    mv "$locked/kelora.exe" "$locked/holder.exe"
+    # The same program under another name holds the folder's DLLs open.
+    start_program wine "$locked_folder\\holder.exe"
+    setup 3 "$setup_exe" "/D=$locked_folder"
+    [ ! -e "$locked/kelora.exe" ] && [ ! -e "$locked/uninstall.exe" ] \
+        || fail "the failed setup left kelora.exe or uninstall.exe in $locked_folder"
+    expect_installed "$spaced_folder" "$version" 1
+    close_program
+    rm -rf "$locked"
 
-    step "silent uninstall, as the entry's QuietUninstallString says"
+    step "the quiet uninstall while another program holds a DLL of the folder: nothing removed"
+    local installed
+    installed=$(unix_path "$spaced_folder")
+    cp "$installed/kelora.exe" "$installed/holder.exe"
+    start_program wine "$spaced_folder\\holder.exe"
+    quiet_uninstall 3
+    diff <( (cd "$stage" && find . -type f) | sed 's,^\./,,' | { cat; echo uninstall.exe; echo holder.exe; } | sort) \
+        <( (cd "$installed" && find . -type f) | sed 's,^\./,,' | sort) \
+        || fail "the refused uninstall removed files"
     read_entries
-    local quiet
-    quiet=$(entry_value QuietUninstallString)
-    [[ $quiet == \"*\"\ /S ]] || fail "no quiet uninstall command: $quiet"
-    quiet=${quiet#\"}
-    wine "${quiet%\" /S}" /S >/dev/null 2>&1 || fail "the uninstaller failed"
-    # The uninstaller runs on from a copy of itself; the prefix's server ends after the last.
+    [ "$entries" = 1 ] || fail "the refused uninstall removed the entry"
+    echo "nothing removed: every file and the entry are there"
+    close_program
+    rm "$installed/holder.exe"
+
+    step "silent install again, over the same version"
+    setup 0 "$setup_exe"
+    expect_installed "$spaced_folder" "$version" 1
+    installed_bytes=$(du -sb "$(unix_path "$spaced_folder")" | cut -f1)
+
+    step "the registered quiet uninstall: it returns when everything is gone"
+    quiet_uninstall 0
+    local dir left
+    dir=$(unix_path "$spaced_folder")
+    # Only the uninstaller's own file may wait for it to end.
+    left=$( (cd "$dir" 2>/dev/null && find . -type f ! -name uninstall.exe) || true)
+    [ -z "$left" ] || fail "the quiet uninstall returned before it removed: $left"
+    read_entries
+    [ "$entries" = 0 ] || fail "the quiet uninstall returned before it removed the entry"
+    echo "on its return: no file but the uninstaller's own, no entry"
     wineserver -w
-    expect_removed "$sinhala_folder"
+    expect_removed "$spaced_folder"
 
     step "figures"
-    local setup_bytes
+    local setup_bytes zip_bytes
     setup_bytes=$(stat -c %s "$setup_exe")
-    awk -v s="$setup_bytes" -v i="$installed_bytes" 'BEGIN {
-        printf "installer size:  %.1f MB (%d bytes; target at most 12 MB)\n", s / 1048576, s
-        printf "installed size:  %.1f MB (%d bytes, with the uninstaller; target at most 35 MB)\n", i / 1048576, i }'
+    zip_bytes=$(stat -c %s "$zip")
+    awk -v s="$setup_bytes" -v i="$installed_bytes" -v z="$zip_bytes" 'BEGIN {
+        printf "installer size:  %.1f MB (%d bytes; target at most 13.5 MB)\n", s / 1048576, s
+        printf "installed size:  %.1f MB (%d bytes, with the uninstaller; target at most 35 MB)\n", i / 1048576, i
+        printf "portable zip:    %.1f MB (%d bytes)\n", z / 1048576, z }'
     [ -z "$differing" ] \
         || echo "portal pixels differing from the Linux build's: $differing % ($elsewhere % outside the clock and the credit line)"
-    echo "DLLs beside kelora.exe:"
-    (cd "$stage" && find . -name '*.dll' -printf '    %P  %s bytes\n' | sort)
+    echo "exit statuses seen:"
+    printf '    %s\n' "${statuses[@]}"
+    echo "the check took $((SECONDS - started_at)) s"
 }
 
 if [ "${1:-}" = --session ]; then
@@ -297,14 +520,17 @@ if [ "${1:-}" = --session ]; then
     exit
 fi
 [ $# -ge 1 ] && [ $# -le 2 ] || fail "usage: tools/windows-check.sh BUILD_DIR [LINUX_KELORA]"
-for program in wine wineserver xvfb-run xdotool import convert compare iconv python3 \
-    x86_64-w64-mingw32-objdump; do
+for program in wine wineserver xvfb-run xdotool import convert compare iconv python3 cmake \
+    localedef x86_64-w64-mingw32-objdump; do
     command -v "$program" >/dev/null || fail "no $program here: tools/deps.sh windows installs it"
 done
+if [ -n "${KELORA_SIGN_CA:-}" ]; then
+    command -v osslsigncode >/dev/null || fail "no osslsigncode here: tools/deps.sh windows installs it"
+fi
 build=$(realpath "$1")
 linux=""
 if [ $# = 2 ]; then
     linux=$(realpath "$2")
     [ -x "$linux" ] || fail "$2 is not a program"
 fi
-in_xvfb 900 "$self" --session "$build" "$linux"
+in_xvfb 1200 "$self" --session "$build" "$linux"

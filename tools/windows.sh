@@ -75,6 +75,21 @@ stage "running the test suites under Wine"
 "$build/wine-run.sh" wineboot --init
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 
+# Signing: KELORA_SIGN_PKCS12 names the certificate to sign with (see pack.cmake). In CI, without
+# one, a throwaway self-signed certificate is made here, and the check verifies the signatures
+# against it; elsewhere the files stay unsigned, and the installer target says so.
+if [ -z "${KELORA_SIGN_PKCS12:-}" ] && [ "${CI:-}" = true ]; then
+    signing=$(realpath "$build")/test-signing
+    rm -rf "$signing" && mkdir -p "$signing"
+    openssl req -x509 -newkey rsa:3072 -nodes -days 2 -subj "/CN=Kelora throwaway test signing" \
+        -addext extendedKeyUsage=codeSigning -keyout "$signing/key.pem" -out "$signing/cert.pem" \
+        2>/dev/null || fail "openssl could not make a test certificate"
+    openssl pkcs12 -export -in "$signing/cert.pem" -inkey "$signing/key.pem" -passout pass: \
+        -out "$signing/test.pfx" || fail "openssl could not pack the test certificate"
+    export KELORA_SIGN_PKCS12=$signing/test.pfx KELORA_SIGN_CA=$signing/cert.pem
+    stage "signing with a throwaway test certificate ($signing)"
+fi
+
 # What is made of the build, where the build knows how.
 targets=$(cmake --build "$build" --target help)
 if grep -q '^\.\.\. installer$' <<<"$targets"; then

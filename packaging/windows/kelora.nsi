@@ -1,9 +1,22 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; Kelora's Windows installer: a per-machine install of the staged folder, a Start-menu entry, an
 ; optional desktop shortcut, an Apps & features entry and an uninstaller that removes exactly
-; what was installed. Silent with /S (and /D=FOLDER); run over an installed Kelora, it replaces
-; that installation in place. pack.cmake gives the defines:
-;   VERSION VERSION4 PUBLISHER DESCRIPTION STAGE FILES ICON OUTFILE
+; what was installed. In English, Sinhala or Tamil, after Windows' display language.
+;
+; Silent with /S. Options: /D=FOLDER (last, no quotes), /NODESKTOP or /DESKTOP (the choice is kept
+; for later upgrades), /DOWNGRADE (replace a newer installed Kelora). Exit statuses, silent or not:
+;   0  installed                       4  Windows older than 10
+;   1  cancelled by the user           5  a newer Kelora is installed (and no /DOWNGRADE)
+;   2  Kelora is running               6  the install folder cannot be used (/D=)
+;   3  a file, shortcut or the Apps & features entry could not be written
+; On any status but 0 the computer is left as it was: the previous installation in its place,
+; with its entry and shortcuts. The uninstaller: 0 removed, 1 cancelled, 2 Kelora is running,
+; 3 a file is in use, nothing removed, or could not be removed (the entry stays, to try again);
+; the registered commands run it
+; in place (_?=FOLDER) so that it returns when it is done, with its status.
+;
+; pack.cmake gives the defines VERSION VERSION4 PUBLISHER DESCRIPTION STAGE FILES LANGUAGES ICON
+; OUTFILE, and SIGN, the command that signs a program in place, when there is a certificate.
 
 Unicode true
 Target amd64-unicode
@@ -11,15 +24,26 @@ SetCompressor /SOLID lzma
 ; A dictionary that holds the whole folder (about 30 MB) packs the DLLs against one another.
 SetCompressorDictSize 32
 ManifestDPIAware true
+ManifestSupportedOS Win10
 RequestExecutionLevel admin
+; A file that cannot be written stops the setup (silently too) instead of being skipped.
+AllowSkipFiles off
+
+!ifdef SIGN
+!uninstfinalize '${SIGN} "%1"'
+!finalize '${SIGN} "%1"'
+!endif
 
 !include MUI2.nsh
 !include FileFunc.nsh
 !include LogicLib.nsh
+!include WinVer.nsh
+!include WordFunc.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kelora"
+!define BACKUP_SUFFIX ".kelora-previous"
 
-Name "Kelora"
+Name "$(KeloraName)"
 BrandingText "Kelora ${VERSION}"
 OutFile "${OUTFILE}"
 InstallDir "$PROGRAMFILES64\Kelora"
@@ -41,7 +65,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "GPL-3.0-or-later"
 !define MUI_COMPONENTSPAGE_NODESC
 ; The GPL asks for no acceptance: the page informs, and Next goes on.
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
-!define MUI_LICENSEPAGE_TEXT_BOTTOM "Kelora is free software: you may use, share and change it under these terms."
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(KeloraLicenceNote)"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
@@ -49,14 +73,24 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "GPL-3.0-or-later"
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; English first: it is the one taken when Windows speaks none of the three.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGEEX "${LANGUAGES}" "Sinhala"
+!insertmacro MUI_LANGUAGEEX "${LANGUAGES}" "Tamil"
+!include "${LANGUAGES}\messages.nsh"
 
 ; KeloraInstallFiles and KeloraUninstallFiles: the staged folder, file by file.
 !include "${FILES}"
 
+Var Previous  ; the folder of the installed Kelora, if any
+Var Backup    ; where that folder waits while the setup installs into the same place
+Var Made      ; the setup made the install folder
+Var Changed   ; the setup has changed something that a failure must undo
+Var WantDesktop ; 1 when the desktop shortcut is wanted
+
 ; Waits until no Kelora runs from folder $0: Windows refuses to open a running program's file
 ; for writing. A program that was just closed gets five seconds to end; then, silent or when the
-; user gives up, the setup ends with status 2 before anything was changed.
+; user gives up, it ends with status 2 before anything was changed.
 !macro KeloraWaitNotRunning prefix
 Function ${prefix}WaitNotRunning
     StrCpy $R0 0
@@ -75,9 +109,7 @@ Function ${prefix}WaitNotRunning
             Sleep 500
             ${Continue}
         ${EndIf}
-        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-            "Kelora is running. Close it (the cross at the top right of its window), then press Retry." \
-            /SD IDCANCEL IDRETRY retry
+        MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(KeloraRunning)" /SD IDCANCEL IDRETRY retry
         SetErrorLevel 2
         Quit
         retry:
@@ -87,78 +119,365 @@ FunctionEnd
 !insertmacro KeloraWaitNotRunning ""
 !insertmacro KeloraWaitNotRunning "un."
 
-Function .onInit
-    SetShellVarContext all
-    SetRegView 64
-FunctionEnd
-
-Function un.onInit
-    SetShellVarContext all
-    SetRegView 64
-FunctionEnd
-
-Section "Kelora" SectionProgram
-    SectionIn RO
-    ReadRegStr $2 HKLM "${UNINSTALL_KEY}" "InstallLocation"
-    StrCpy $0 $INSTDIR
-    Call WaitNotRunning
-    ${If} $2 != ""
-        StrCpy $0 $2
-        Call WaitNotRunning
-    ${EndIf}
-
-    ; An installed Kelora, of any version and in any folder, is removed by its own uninstaller
-    ; first, so that one installation, one Start-menu entry and one Apps & features entry remain.
-    ${If} $2 != ""
-    ${AndIf} ${FileExists} "$2\uninstall.exe"
-        ExecWait '"$2\uninstall.exe" /S _?=$2' $3
-        ${If} $3 != 0
-            MessageBox MB_OK|MB_ICONSTOP "The installed Kelora in $2 could not be removed." /SD IDOK
-            SetErrorLevel 2
-            Quit
+; The folder that /D= names, as typed: NSIS puts its own choice in $INSTDIR when that one is no
+; usable path. Empty without /D=.
+Function RequestedFolder
+    System::Call 'kernel32::GetCommandLineW() t .r1'
+    StrCpy $0 ""
+    StrLen $2 $1
+    StrCpy $3 0
+    ${Do}
+        ${If} $3 >= $2
+            Return
         ${EndIf}
-        ; Run in place (_?=), the old uninstaller leaves itself behind.
-        Delete "$2\uninstall.exe"
-        RMDir "$2"
-    ${EndIf}
+        StrCpy $4 $1 4 $3
+        ${If} $4 S== " /D="
+            IntOp $3 $3 + 4
+            StrCpy $0 $1 "" $3
+            Return
+        ${EndIf}
+        IntOp $3 $3 + 1
+    ${Loop}
+FunctionEnd
 
-    !insertmacro KeloraInstallFiles
-    SetOutPath "$INSTDIR"
-    WriteUninstaller "$INSTDIR\uninstall.exe"
+; Puts the computer back as it was: removes what was installed, the folder if the setup made it,
+; and brings the previous installation back where it was. Safe to call twice.
+Function RestorePrevious
+    ${If} $Changed == 0
+        Return
+    ${EndIf}
+    StrCpy $Changed 0
+    !insertmacro KeloraUninstallFiles
+    Delete "$INSTDIR\uninstall.exe"
+    SetOutPath "$TEMP"
+    ${If} $Made == 1
+        RMDir "$INSTDIR"
+    ${EndIf}
+    ${If} $Backup != ""
+        RMDir "$INSTDIR"
+        Rename "$Backup" "$INSTDIR"
+    ${EndIf}
+    ${If} $Previous == ""
+        Delete "$SMPROGRAMS\Kelora.lnk"
+        Delete "$DESKTOP\Kelora.lnk"
+        DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    ${EndIf}
+FunctionEnd
+
+Function .onInstFailed
+    Call RestorePrevious
+FunctionEnd
+
+; Ends the setup with status $0 after undoing what it did, the message $1 shown unless silent.
+Function Fail
+    Call RestorePrevious
+    MessageBox MB_OK|MB_ICONSTOP "$1" /SD IDOK
+    SetErrorLevel $0
+    Abort
+FunctionEnd
+
+; The shortcuts and the Apps & features entry; the error flag is set when one was not written.
+Function WriteEntries
+    ClearErrors
     CreateShortCut "$SMPROGRAMS\Kelora.lnk" "$INSTDIR\kelora.exe" "" "$INSTDIR\kelora.exe" 0 \
         SW_SHOWNORMAL "" "${DESCRIPTION}"
-
+    ${If} $WantDesktop == 1
+        CreateShortCut "$DESKTOP\Kelora.lnk" "$INSTDIR\kelora.exe" "" "$INSTDIR\kelora.exe" 0 \
+            SW_SHOWNORMAL "" "${DESCRIPTION}"
+    ${Else}
+        Delete "$DESKTOP\Kelora.lnk"
+    ${EndIf}
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Kelora"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "Comments" "${DESCRIPTION}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "URLInfoAbout" "https://www.kelora.lk/"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\kelora.exe,0"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    ; Run in place, the uninstaller returns when it is done, with its status.
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" _?=$INSTDIR'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" \
+        '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "DesktopShortcut" $WantDesktop
     ${GetSize} "$INSTDIR" "/S=0K" $4 $5 $6
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $4
+    ; The version last: an entry with the new version is a complete one.
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+FunctionEnd
+
+; The two choices of the components page; the work is done by the hidden section after them.
+Section "$(KeloraSectionProgram)" SectionProgram
+    SectionIn RO
 SectionEnd
 
-Section "Desktop shortcut" SectionDesktop
-    CreateShortCut "$DESKTOP\Kelora.lnk" "$INSTDIR\kelora.exe" "" "$INSTDIR\kelora.exe" 0 \
-        SW_SHOWNORMAL "" "${DESCRIPTION}"
+Section "$(KeloraSectionDesktop)" SectionDesktop
+    ; Made with the Start-menu entry (WriteEntries), so that it is kept or dropped with it.
 SectionEnd
+
+Section "-Install"
+    ${If} ${SectionIsSelected} ${SectionDesktop}
+        StrCpy $WantDesktop 1
+    ${Else}
+        StrCpy $WantDesktop 0
+    ${EndIf}
+    StrCpy $0 $INSTDIR
+    Call WaitNotRunning
+    ${If} $Previous != ""
+        StrCpy $0 $Previous
+        Call WaitNotRunning
+    ${EndIf}
+
+    ; Installed into its own folder, the previous installation waits beside it until the new one
+    ; is complete; elsewhere it stays where it is until then.
+    ${If} $Previous == $INSTDIR
+        StrCpy $Backup "$INSTDIR${BACKUP_SUFFIX}"
+        ${If} ${FileExists} "$Backup\*.*"
+            ; Left by a setup that was stopped short: the installation in $INSTDIR is the newer.
+            RMDir /r "$Backup"
+        ${EndIf}
+        ClearErrors
+        Rename "$INSTDIR" "$Backup"
+        ${If} ${Errors}
+            StrCpy $Backup ""
+            StrCpy $0 3
+            StrCpy $1 "$(KeloraCouldNotWrite)"
+            StrCpy $R9 "$INSTDIR"
+            Call Fail
+        ${EndIf}
+        StrCpy $Changed 1
+    ${EndIf}
+
+    ; A folder that cannot be made or written to is no place for Kelora.
+    ${IfNot} ${FileExists} "$INSTDIR\*.*"
+        ClearErrors
+        CreateDirectory "$INSTDIR"
+        ${If} ${Errors}
+            StrCpy $0 6
+            StrCpy $1 "$(KeloraFolderUnusable)"
+            Call Fail
+        ${EndIf}
+        StrCpy $Made 1
+    ${EndIf}
+    StrCpy $Changed 1
+    ClearErrors
+    FileOpen $R1 "$INSTDIR\kelora-setup.tmp" w
+    ${If} ${Errors}
+        StrCpy $0 6
+        StrCpy $1 "$(KeloraFolderUnusable)"
+        Call Fail
+    ${EndIf}
+    FileClose $R1
+    Delete "$INSTDIR\kelora-setup.tmp"
+
+    ; Only administrators and the system may change the folder, on any drive: a folder elsewhere
+    ; than in Program Files would keep its drive's permissions, and the next setup, run as an
+    ; administrator, runs the uninstaller found there. Users may read and run. SIDs, not names,
+    ; which Windows translates.
+    nsExec::ExecToLog '"$SYSDIR\icacls.exe" "$INSTDIR" /setowner *S-1-5-32-544 /T /C /Q'
+    Pop $R0
+    ${If} $R0 == 0
+        nsExec::ExecToLog '"$SYSDIR\icacls.exe" "$INSTDIR" /inheritance:r /grant:r *S-1-5-18:(OI)(CI)F *S-1-5-32-544:(OI)(CI)F *S-1-5-32-545:(OI)(CI)RX *S-1-15-2-1:(OI)(CI)RX /T /C /Q'
+        Pop $R0
+    ${EndIf}
+    ${If} $R0 != 0
+        StrCpy $0 3
+        StrCpy $R9 "$INSTDIR (icacls: $R0)"
+        StrCpy $1 "$(KeloraCouldNotWrite)"
+        Call Fail
+    ${EndIf}
+
+    ; A file that cannot be written stops the setup here (AllowSkipFiles off), with status 3; the
+    ; error flag catches what else went wrong.
+    SetErrorLevel 3
+    ClearErrors
+    !insertmacro KeloraInstallFiles
+    SetOutPath "$INSTDIR"
+    WriteUninstaller "$INSTDIR\uninstall.exe"
+    ${If} ${Errors}
+    ${OrIfNot} ${FileExists} "$INSTDIR\uninstall.exe"
+        StrCpy $0 3
+        StrCpy $R9 "$INSTDIR"
+        StrCpy $1 "$(KeloraCouldNotWrite)"
+        Call Fail
+    ${EndIf}
+    Call WriteEntries
+    ${If} ${Errors}
+        StrCpy $0 3
+        StrCpy $R9 "$SMPROGRAMS\Kelora.lnk, HKLM\${UNINSTALL_KEY}"
+        StrCpy $1 "$(KeloraCouldNotWrite)"
+        Call Fail
+    ${EndIf}
+
+    ; The new installation is complete: the previous one goes, by its own uninstaller, which
+    ; knows its files (and takes the shortcuts and the entry with it, so they are written again).
+    StrCpy $Changed 0
+    ${If} $Backup != ""
+        StrCpy $2 $Backup
+    ${Else}
+        StrCpy $2 $Previous
+    ${EndIf}
+    ${If} $2 != ""
+        ExecWait '"$2\uninstall.exe" /S _?=$2' $3
+        Delete "$2\uninstall.exe"
+        ; What someone else put into the folder goes back into it.
+        ${If} $Backup != ""
+            FindFirst $4 $5 "$Backup\*"
+            ${DoWhile} $5 != ""
+                ${If} $5 != "."
+                ${AndIf} $5 != ".."
+                ${AndIfNot} ${FileExists} "$INSTDIR\$5"
+                    Rename "$Backup\$5" "$INSTDIR\$5"
+                ${EndIf}
+                FindNext $4 $5
+            ${Loop}
+            FindClose $4
+        ${EndIf}
+        RMDir "$2"
+        Call WriteEntries
+    ${EndIf}
+    SetErrorLevel 0
+SectionEnd
+
+; After the sections, whose flags it sets.
+Function .onInit
+    SetShellVarContext all
+    SetRegView 64
+    ${IfNot} ${AtLeastWin10}
+        MessageBox MB_OK|MB_ICONSTOP "$(KeloraNeedsWindows10)" /SD IDOK
+        SetErrorLevel 4
+        Quit
+    ${EndIf}
+
+    Call RequestedFolder
+    ${If} $0 != ""
+    ${AndIf} $0 != $INSTDIR
+        StrCpy $INSTDIR $0
+        MessageBox MB_OK|MB_ICONSTOP "$(KeloraFolderUnusable)" /SD IDOK
+        SetErrorLevel 6
+        Quit
+    ${EndIf}
+
+    ${GetParameters} $R8
+    ReadRegStr $Previous HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $Previous != ""
+    ${AndIfNot} ${FileExists} "$Previous\uninstall.exe"
+        StrCpy $Previous ""
+    ${EndIf}
+
+    ; An older setup does not replace a newer Kelora unless asked.
+    ReadRegStr $R0 HKLM "${UNINSTALL_KEY}" "DisplayVersion"
+    ${If} $Previous != ""
+    ${AndIf} $R0 != ""
+        ${VersionCompare} "$R0" "${VERSION}" $R1
+        ClearErrors
+        ${GetOptions} $R8 "/DOWNGRADE" $R2
+        ${If} $R1 == 1
+        ${AndIf} ${Errors}
+            MessageBox MB_YESNO|MB_ICONQUESTION|MB_DEFBUTTON2 "$(KeloraNewerInstalled)" \
+                /SD IDNO IDYES downgrade
+            SetErrorLevel 5
+            Quit
+            downgrade:
+        ${EndIf}
+    ${EndIf}
+
+    ; The desktop shortcut: as the last install chose, unless the options say.
+    StrCpy $WantDesktop 1
+    ${If} $Previous != ""
+        ClearErrors
+        ReadRegDWORD $R0 HKLM "${UNINSTALL_KEY}" "DesktopShortcut"
+        ${If} ${Errors}
+            ; Installed by a setup that did not keep the choice: the shortcut tells.
+            ${IfNot} ${FileExists} "$DESKTOP\Kelora.lnk"
+                StrCpy $WantDesktop 0
+            ${EndIf}
+        ${ElseIf} $R0 == 0
+            StrCpy $WantDesktop 0
+        ${EndIf}
+    ${EndIf}
+    ClearErrors
+    ${GetOptions} $R8 "/NODESKTOP" $R0
+    ${IfNot} ${Errors}
+        StrCpy $WantDesktop 0
+    ${EndIf}
+    ClearErrors
+    ${GetOptions} $R8 "/DESKTOP" $R0
+    ${IfNot} ${Errors}
+        StrCpy $WantDesktop 1
+    ${EndIf}
+    ${If} $WantDesktop == 0
+        SectionSetFlags ${SectionDesktop} 0
+    ${EndIf}
+    StrCpy $Made 0
+    StrCpy $Changed 0
+    StrCpy $Backup ""
+FunctionEnd
+
+; The uninstaller run in place (the registered commands add _?=FOLDER, so that who runs it can
+; wait for it) cannot delete its own file while it runs: a copy of it, started with /CLEANUP,
+; waits for it to end and then deletes it and the emptied folder.
+Function un.onInit
+    SetShellVarContext all
+    SetRegView 64
+    ${GetParameters} $R8
+    ClearErrors
+    ${GetOptions} $R8 "/CLEANUP" $R0
+    ${IfNot} ${Errors}
+        StrCpy $R0 0
+        ${Do}
+            Delete "$INSTDIR\uninstall.exe"
+            ${IfNot} ${FileExists} "$INSTDIR\uninstall.exe"
+                RMDir "$INSTDIR"
+                ${Break}
+            ${EndIf}
+            IntOp $R0 $R0 + 1
+            ${If} $R0 > 120
+                ${Break}
+            ${EndIf}
+            Sleep 250
+        ${Loop}
+        Delete /REBOOTOK "$EXEPATH"
+        SetErrorLevel 0
+        Quit
+    ${EndIf}
+FunctionEnd
 
 Section "Uninstall"
     ; Nothing is removed while Kelora runs.
     StrCpy $0 $INSTDIR
     Call un.WaitNotRunning
 
+    ; A file another program holds open (a DLL loaded by a copy of Kelora under another name)
+    ; could not be deleted: nothing is removed then. KeloraUninstallFiles names in $R9 a file it
+    ; could not delete all the same.
+    StrCpy $R9 ""
+    !insertmacro KeloraFilesInUse
+    ${If} $R9 != ""
+        MessageBox MB_OK|MB_ICONSTOP "$(KeloraInUse)" /SD IDOK
+        SetErrorLevel 3
+        Abort
+    ${EndIf}
+    !insertmacro KeloraUninstallFiles
+    ${If} $R9 != ""
+        MessageBox MB_OK|MB_ICONSTOP "$(KeloraCouldNotRemove)" /SD IDOK
+        SetErrorLevel 3
+        Abort
+    ${EndIf}
     Delete "$SMPROGRAMS\Kelora.lnk"
     Delete "$DESKTOP\Kelora.lnk"
-    !insertmacro KeloraUninstallFiles
-    Delete "$INSTDIR\uninstall.exe"
-    ; Only an emptied folder goes: anything the user put there stays.
-    SetOutPath "$TEMP"
-    RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
+
+    SetOutPath "$TEMP"
+    ${If} "$EXEPATH" == "$INSTDIR\uninstall.exe"
+        GetTempFileName $R0
+        CopyFiles /SILENT "$EXEPATH" "$R0"
+        Exec '"$R0" /CLEANUP _?=$INSTDIR'
+    ${Else}
+        ; Run from NSIS's own copy in the temporary folder.
+        Delete "$INSTDIR\uninstall.exe"
+        ; Only an emptied folder goes: anything the user put there stays.
+        RMDir "$INSTDIR"
+    ${EndIf}
+    SetErrorLevel 0
 SectionEnd
