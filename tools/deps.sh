@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs, on Debian 12, the packages of the named groups that are not installed yet: the one
-# list of what every script of the project needs. Nothing is done, and nothing asked of apt,
-# when all are there; sudo is used only when not root.
+# Installs, on Debian 12 or 13, the packages of the named groups that are not installed yet: the
+# one list of what every script of the project needs (the names are the same in both). Nothing is
+# done, and nothing asked of apt, when all are there; sudo is used only when not root.
 #
 #   tools/deps.sh GROUP...      e.g. tools/deps.sh build fonts test
 #   tools/deps.sh --deb FILE    installs the package FILE (again), with what it depends on

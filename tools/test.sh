@@ -26,7 +26,7 @@ tools/check-package.sh
 # The Windows build: cross-built with MinGW-w64, its suites run under Wine, the installer made
 # and checked against the Linux build's window. CI uses the Qt for MinGW kept beside the
 # repository, when there is one; elsewhere tools/windows.sh builds it once.
-shared_qt=../shared/windows/qt6.4.2-mingw-w64-x86_64.tar.xz
+shared_qt=../shared/windows/qt6.8.2-mingw-w64-x86_64-static.tar.xz
 if [ -z "${KELORA_QT_MINGW:-}" ] && [ "${CI:-}" = true ] && [ -f "$shared_qt" ]; then
     export KELORA_QT_MINGW=$PWD/$shared_qt
 fi
