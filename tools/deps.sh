@@ -25,6 +25,13 @@ declare -A groups=(
     [qt-mingw]="ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils"
     [artwork]="python3 python3-pil fonts-noto-core fonts-urw-base35 fonts-dejavu-core zopfli"
 )
+# From Debian 13 on, packages of their own for what an earlier package held: Liberation Sans
+# Narrow (the stand-in for a stored Windows face) left fonts-liberation.
+declare -A since_debian_13=(
+    [fonts]="fonts-liberation-sans-narrow"
+)
+debian_version=$(. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}")
+debian_version=${debian_version%%.*}
 
 lock_wait=${KELORA_APT_LOCK_WAIT:-600}
 sudo=()
@@ -74,6 +81,11 @@ for group in "$@"; do
     [[ -v groups[$group] ]] || { echo "deps.sh: no group '$group' (${!groups[*]})" >&2; exit 2; }
     read -r -a packages <<<"${groups[$group]//$'\n'/ }"
     wanted+=("${packages[@]}")
+    # A release without a number (testing, unstable) is newer than the last one.
+    if [[ -v since_debian_13[$group] ]] && { [ -z "$debian_version" ] || [ "$debian_version" -ge 13 ]; }; then
+        read -r -a packages <<<"${since_debian_13[$group]}"
+        wanted+=("${packages[@]}")
+    fi
 done
 missing=()
 for package in $(printf '%s\n' "${wanted[@]}" | sort -u); do
