@@ -29,7 +29,9 @@ tools/deps.sh build fonts windows
 host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 host_qt=${host_qt%%[+-]*}
 case $host_qt in
-6.[0-7].*) fail "the host's Qt is $host_qt: the Windows build needs Debian 13 (Qt 6.8, GCC 14's MinGW-w64); run it there, e.g. through tools/debian-release.sh trixie" ;;
+6.[0-7].*)
+    fail "the host's Qt is $host_qt: the Windows build needs Debian 13 (Qt 6.8, GCC 14's" \
+        "MinGW-w64); run it there, e.g. through tools/debian-release.sh trixie" ;;
 esac
 qt_name=qt$host_qt-mingw-w64-x86_64-static
 
