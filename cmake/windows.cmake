@@ -5,8 +5,9 @@
 # One file: Qt, its plugins and the C++ runtime are linked into every program, so that
 # kelora.exe needs nothing beside it but Windows' own DLLs.
 if(NOT KELORA_QT_STATIC)
-    message(FATAL_ERROR "The Windows build wants a static Qt for MinGW-w64 (tools/build-qt-mingw.sh "
-                        "makes one); the Qt in CMAKE_PREFIX_PATH is one of DLLs")
+    message(FATAL_ERROR "The Windows build wants a static Qt for MinGW-w64 "
+                        "(tools/build-qt-mingw.sh makes one); the Qt in CMAKE_PREFIX_PATH is one "
+                        "of DLLs")
 endif()
 # Qt picks the style by the Windows version (windows11 on Windows 11, windowsvista before);
 # both are in the one plugin.

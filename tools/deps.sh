@@ -82,7 +82,8 @@ for group in "$@"; do
     read -r -a packages <<<"${groups[$group]//$'\n'/ }"
     wanted+=("${packages[@]}")
     # A release without a number (testing, unstable) is newer than the last one.
-    if [[ -v since_debian_13[$group] ]] && { [ -z "$debian_version" ] || [ "$debian_version" -ge 13 ]; }; then
+    if [[ -v since_debian_13[$group] ]] \
+        && { [ -z "$debian_version" ] || [ "$debian_version" -ge 13 ]; }; then
         read -r -a packages <<<"${since_debian_13[$group]}"
         wanted+=("${packages[@]}")
     fi
