@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Kelora: a picture launcher for Sri Lankan newspapers, news and learning sites.
 #include "app/command_line.h"
+#include "app/locale_notice.h"
 #include "app/program_start.h"
 #include "app/qt_platform.h"
 #include "app/translation.h"
@@ -15,6 +16,8 @@
 
 int main(int argc, char *argv[])
 {
+    kelora::holdBackLocaleNotice();
+
     // Loaded before any application object, so that even the line about a missing display
     // reads in the user's language.
     QTranslator translation;
@@ -29,6 +32,8 @@ int main(int argc, char *argv[])
         return kelora::answerCommandLine(QCoreApplication::arguments());
     }
 
+    if (!kelora::checkPlatformPlugin(translation))
+        return 1;
     std::optional<kelora::WindowSystemSettings> settings(std::in_place);
     std::optional<kelora::WindowSystemGuard> guard(std::in_place, translation);
     QApplication app(argc, argv);

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimeZone>
 #include <QUrl>
 
 namespace kelora {
@@ -62,7 +63,7 @@ QDateTime QtPlatform::now() const
         m_offset = QDateTime::fromMSecsSinceEpoch(ms).offsetFromUtc();
         m_offsetSecond = second;
     }
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, m_offset);
+    return QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toOffsetFromUtc(m_offset);
 }
 
 void QtPlatform::reportError(const RuntimeError &error)

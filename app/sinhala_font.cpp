@@ -2,6 +2,8 @@
 // The check for a Sinhala font, and the one line that says it is missing.
 #include "app/sinhala_font.h"
 
+#include "app/windows_native.h"
+
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QString>
@@ -50,6 +52,7 @@ void reportMissingSinhalaFont()
 #endif
     std::fputs((line + u'\n').toUtf8().constData(), stderr);
     std::fflush(stderr);
+    showMissingSinhalaFont();
     g_previous = qInstallMessageHandler(withoutShapingWarnings);
 }
 

@@ -3,6 +3,8 @@
 // toolkit's abort.
 #include "app/window_system_guard.h"
 
+#include "app/windows_native.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTranslator>
@@ -39,7 +41,11 @@ void guardHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 {
     if (type == QtFatalMsg) {
         // The toolkit could start no platform plugin: nothing of the program has run yet, so
-        // there is nothing to save or close, and the toolkit's state is past using.
+        // there is nothing to save or close, and the toolkit's state is past using. Windows
+        // has its own words for it, in a box (after the toolkit's own, which only a plugin
+        // that loads and then fails to start still brings: checkPlatformPlugin()).
+        if (tellNoPlatformPlugin(*g_translation))
+            std::_Exit(1);
         QString line = g_translation->translate(kContext, kNoDisplay);
         if (line.isEmpty())
             line = QString::fromLatin1(kNoDisplay);

@@ -1,14 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Windows side of the program: its console, its fonts and its frameless windows.
+// The Windows side of the program: its console, its fonts, its frameless windows and the boxes
+// that say what a GUI program's standard error would.
 #include "app/windows_native.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QPluginLoader>
+#include <QPushButton>
+#include <QTranslator>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <windows.h>
 
@@ -54,6 +67,123 @@ protected:
     }
 };
 
+const char *const kTitle = QT_TRANSLATE_NOOP("ErrorBox", "Kelora");
+const char *const kOk = QT_TRANSLATE_NOOP("ErrorBox", "OK");
+const char *const kNoSinhalaFont = QT_TRANSLATE_NOOP(
+    "Start",
+    "No font on this computer can draw Sinhala, so the captions of Kelora's buttons "
+    "cannot be read.\n\nAdd the Sinhala Supplemental Fonts in Settings, Apps, Optional "
+    "features, then start Kelora again.");
+const char *const kNoPlatformPlugin
+    = QT_TRANSLATE_NOOP("Start",
+                        "Kelora cannot start: the file %1, which it needs to show its "
+                        "windows, is missing or damaged. An antivirus program may have "
+                        "put it in quarantine.\n\nInstall Kelora again.");
+
+QString translated(const QTranslator &translation, const char *context, const char *text)
+{
+    const QString result = translation.translate(context, text);
+    return result.isEmpty() ? QString::fromUtf8(text) : result;
+}
+
+// What a box says, on standard error too, as one line, where there is one: redirected to a
+// file, or the console of cmd or PowerShell through kelora.com.
+void printLine(const QString &text)
+{
+    if (!hasStream(STD_ERROR_HANDLE))
+        return;
+    QString line = QStringLiteral("kelora: ") + text;
+    line.replace(QLatin1StringView("\n\n"), QLatin1StringView(" ")).replace(u'\n', u' ');
+    std::fputs((line + u'\n').toUtf8().constData(), stderr);
+    std::fflush(stderr);
+}
+
+void systemBox(const QString &title, const QString &text)
+{
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()),
+                reinterpret_cast<const wchar_t *>(title.utf16()),
+                MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+}
+
+QString programFolder()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return QFileInfo(QString::fromStdWString(path)).absolutePath();
+}
+
+// The platform the toolkit will start: the first that QT_QPA_PLATFORM names, else Windows' own.
+QString platformName()
+{
+    const QString named
+        = qEnvironmentVariable("QT_QPA_PLATFORM").section(u';', 0, 0).section(u':', 0, 0);
+    return named.isEmpty() ? QStringLiteral("windows") : named;
+}
+
+// The folders the toolkit looks through for that platform's plugin, as it does.
+QStringList platformPluginFolders()
+{
+    QStringList folders;
+    const QString given = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    if (!given.isEmpty())
+        folders << given;
+    QStringList roots
+        = qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
+    roots << QLibraryInfo::path(QLibraryInfo::PluginsPath) << programFolder();
+    for (const QString &root : std::as_const(roots))
+        folders << root + QLatin1StringView("/platforms");
+    return folders;
+}
+
+// Whether `file` is a platform plugin for `name` that loads: a missing DLL it needs, a
+// truncated copy or one the antivirus holds fails here.
+bool loadsPlatform(const QString &file, const QString &name)
+{
+    QPluginLoader plugin(file);
+    const QJsonObject data = plugin.metaData();
+    if (!data.value(QLatin1StringView("IID"))
+             .toString()
+             .startsWith(QLatin1StringView("org.qt-project.Qt.QPA.QPlatformIntegrationFactory")))
+        return false;
+    const QJsonArray keys = data.value(QLatin1StringView("MetaData"))
+                                .toObject()
+                                .value(QLatin1StringView("Keys"))
+                                .toArray();
+    const bool named = std::ranges::any_of(keys, [&](const QJsonValue &key) {
+        return key.toString().compare(name, Qt::CaseInsensitive) == 0;
+    });
+    // Left loaded: the toolkit loads it next.
+    return named && plugin.load();
+}
+
+// Whether an installed font draws the letters of `text`. Where none does, a translation would
+// show as empty boxes (a Sinhala one always would, where this box is shown): it is in English.
+bool drawable(const QString &text)
+{
+    struct Script
+    {
+        char16_t first, last;
+        QFontDatabase::WritingSystem system;
+    };
+    static constexpr Script kScripts[] = {
+        {.first = 0x0D80, .last = 0x0DFF, .system = QFontDatabase::Sinhala},
+        {.first = 0x0B80, .last = 0x0BFF, .system = QFontDatabase::Tamil},
+    };
+    return std::ranges::all_of(kScripts, [&](const Script &script) {
+        const bool used = std::ranges::any_of(text, [&](QChar c) {
+            return c.unicode() >= script.first && c.unicode() <= script.last;
+        });
+        return !used || !QFontDatabase::families(script.system).isEmpty();
+    });
+}
+
 } // namespace
 
 void useParentConsole()
@@ -84,6 +214,52 @@ void addWindowsFaceSubstitutes()
 void keepTaskbarBehaviour(QApplication &application)
 {
     application.installEventFilter(new TaskbarStyles(&application));
+}
+
+bool checkPlatformPlugin(const QTranslator &translation)
+{
+    const QString name = platformName();
+    const QStringList folders = platformPluginFolders();
+    for (const QString &folder : folders) {
+        const QDir dir(folder);
+        const QStringList files = dir.entryList({QStringLiteral("*.dll")}, QDir::Files);
+        for (const QString &file : files) {
+            if (loadsPlatform(dir.absoluteFilePath(file), name))
+                return true;
+        }
+    }
+    tellNoPlatformPlugin(translation);
+    return false;
+}
+
+bool tellNoPlatformPlugin(const QTranslator &translation)
+{
+    const QString plugin = QDir::toNativeSeparators(
+        programFolder() + QStringLiteral("/platforms/q%1.dll").arg(platformName()));
+    const QString text = translated(translation, "Start", kNoPlatformPlugin).arg(plugin);
+    printLine(text);
+    systemBox(translated(translation, "ErrorBox", kTitle), text);
+    return true;
+}
+
+void showMissingSinhalaFont()
+{
+    QString title = QCoreApplication::translate("ErrorBox", kTitle);
+    QString text = QCoreApplication::translate("Start", kNoSinhalaFont);
+    QString ok = QCoreApplication::translate("ErrorBox", kOk);
+    if (!drawable(title + text + ok)) {
+        title = QString::fromUtf8(kTitle);
+        text = QString::fromUtf8(kNoSinhalaFont);
+        ok = QString::fromUtf8(kOk);
+    }
+    auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->setText(ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // The windows go on meanwhile, their captions drawn as well as the fonts allow; the box
+    // stays above them, or the portal window would cover it as it comes up.
+    box->setWindowModality(Qt::NonModal);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    box->show();
 }
 
 } // namespace kelora

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 class QApplication;
+class QTranslator;
 
 namespace kelora {
 
@@ -19,10 +20,36 @@ void addWindowsFaceSubstitutes();
 // The frameless windows keep a task-bar button that minimises and restores them, and Alt+Tab
 // and the window menu work on them, as on a framed window.
 void keepTaskbarBehaviour(QApplication &application);
+
+// Standard error of a GUI program reaches nobody when it is started from the Start menu, so what
+// the program would say there at its start is said in a box as well.
+
+// Before the application object: whether the toolkit's platform plugin (platforms\qwindows.dll)
+// is there and loads. Where it is not, says so in a box of the system's, titled and worded in
+// the user's language (no window of the toolkit's can be shown without it), and returns false;
+// the toolkit would say it only in its own English box. The program then ends with status 1.
+bool checkPlatformPlugin(const QTranslator &translation);
+
+// For the guard, where the toolkit could start no platform after all: says so as above.
+// Returns whether it did.
+bool tellNoPlatformPlugin(const QTranslator &translation);
+
+// Says in a box of the program's own that no installed font can draw Sinhala and how to add
+// one; the program goes on meanwhile.
+void showMissingSinhalaFont();
 #else
 inline void useParentConsole() { }
 inline void addWindowsFaceSubstitutes() { }
 inline void keepTaskbarBehaviour(QApplication &) { }
+inline bool checkPlatformPlugin(const QTranslator &)
+{
+    return true;
+}
+inline bool tellNoPlatformPlugin(const QTranslator &)
+{
+    return false;
+}
+inline void showMissingSinhalaFont() { }
 #endif
 
 } // namespace kelora

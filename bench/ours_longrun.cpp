@@ -12,6 +12,7 @@
 #include "model/runtime_error.h"
 
 #include <QApplication>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <algorithm>
@@ -45,7 +46,7 @@ public:
     qint64 elapsedMs = 0;
 
 private:
-    QDateTime m_start{QDate(2025, 3, 7), QTime(23, 55, 0), Qt::UTC};
+    QDateTime m_start{QDate(2025, 3, 7), QTime(23, 55, 0), QTimeZone::utc()};
 };
 
 // Fires the timers of the loaded windows when they are due on the simulated clock, in the

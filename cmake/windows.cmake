@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program: a GUI-subsystem executable (no console window of its own) with the icon
-# and the version resource embedded, and, in a cross build, its programs run under Wine.
+# and the version resource embedded, its console companion kelora.com, and, in a cross build,
+# its programs run under Wine.
 
 # One file: Qt, its plugins and the C++ runtime are linked into every program, so that
 # kelora.exe needs nothing beside it but Windows' own DLLs.
@@ -14,6 +15,14 @@ endif()
 qt_import_plugins(kelora INCLUDE Qt6::QModernWindowsStylePlugin)
 
 set_target_properties(kelora PROPERTIES WIN32_EXECUTABLE ON)
+
+# kelora.com, which cmd and PowerShell find before kelora.exe and wait for: a console program
+# that runs kelora.exe beside it and ends with its status. Linked statically, it needs no DLL.
+add_executable(kelora_console app/console_companion.cpp)
+set_target_properties(kelora_console PROPERTIES OUTPUT_NAME kelora SUFFIX .com AUTOMOC OFF)
+target_compile_options(kelora_console PRIVATE -Wall -Wextra)
+target_link_options(kelora_console PRIVATE -static)
+add_dependencies(kelora kelora_console)
 
 # Every icon size of the theme, in one .ico, for the executable, the Start menu and the task bar.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

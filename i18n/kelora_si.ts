@@ -302,5 +302,21 @@
         <source>kelora: no installed font can draw Sinhala, so the buttons&apos; captions cannot be read; add the Sinhala Supplemental Fonts in Settings, Apps, Optional features</source>
         <translation>kelora: සිංහල පෙන්විය හැකි අකුරු මුහුණතක් ස්ථාපනය කර නැති බැවින් බොත්තම්වල සටහන් කියවිය නොහැක; සැකසීම්, යෙදුම්, විකල්ප විශේෂාංග යටතේ සිංහල අතිරේක අකුරු එක් කරන්න</translation>
     </message>
+    <message>
+        <source>No font on this computer can draw Sinhala, so the captions of Kelora&apos;s buttons cannot be read.
+
+Add the Sinhala Supplemental Fonts in Settings, Apps, Optional features, then start Kelora again.</source>
+        <translation>මෙම පරිගණකයේ සිංහල පෙන්විය හැකි අකුරු මුහුණතක් නැති බැවින් කෙලෝරා බොත්තම්වල සටහන් කියවිය නොහැක.
+
+සැකසීම්, යෙදුම්, විකල්ප විශේෂාංග යටතේ සිංහල අතිරේක අකුරු එක් කර, කෙලෝරා නැවත ආරම්භ කරන්න.</translation>
+    </message>
+    <message>
+        <source>Kelora cannot start: the file %1, which it needs to show its windows, is missing or damaged. An antivirus program may have put it in quarantine.
+
+Install Kelora again.</source>
+        <translation>කෙලෝරා ආරම්භ කළ නොහැක: එහි කවුළු පෙන්වීමට අවශ්‍ය %1 ගොනුව නැත, නැතහොත් හානි වී ඇත. ප්‍රතිවෛරස වැඩසටහනක් එය නිරෝධායනය කර තිබිය හැක.
+
+කෙලෝරා නැවත ස්ථාපනය කරන්න.</translation>
+    </message>
 </context>
 </TS>

@@ -302,5 +302,21 @@
         <source>kelora: no installed font can draw Sinhala, so the buttons&apos; captions cannot be read; add the Sinhala Supplemental Fonts in Settings, Apps, Optional features</source>
         <translation>kelora: சிங்களத்தைக் காட்டக்கூடிய எழுத்துரு எதுவும் நிறுவப்படாததால் பொத்தான்களின் குறிப்புகளைப் படிக்க முடியாது; அமைப்புகள், பயன்பாடுகள், விருப்ப அம்சங்கள் என்பதில் சிங்கள துணை எழுத்துருக்களைச் சேர்க்கவும்</translation>
     </message>
+    <message>
+        <source>No font on this computer can draw Sinhala, so the captions of Kelora&apos;s buttons cannot be read.
+
+Add the Sinhala Supplemental Fonts in Settings, Apps, Optional features, then start Kelora again.</source>
+        <translation>இந்தக் கணினியில் சிங்களத்தைக் காட்டக்கூடிய எழுத்துரு எதுவும் இல்லாததால் கெலோராவின் பொத்தான்களின் குறிப்புகளைப் படிக்க முடியாது.
+
+அமைப்புகள், பயன்பாடுகள், விருப்ப அம்சங்கள் என்பதில் சிங்கள துணை எழுத்துருக்களைச் சேர்த்து, கெலோராவை மீண்டும் தொடங்கவும்.</translation>
+    </message>
+    <message>
+        <source>Kelora cannot start: the file %1, which it needs to show its windows, is missing or damaged. An antivirus program may have put it in quarantine.
+
+Install Kelora again.</source>
+        <translation>கெலோராவைத் தொடங்க முடியாது: அதன் சாளரங்களைக் காட்டத் தேவையான %1 கோப்பு இல்லை அல்லது சேதமடைந்துள்ளது. ஒரு வைரஸ் தடுப்பு நிரல் அதைத் தனிமைப்படுத்தியிருக்கலாம்.
+
+கெலோராவை மீண்டும் நிறுவவும்.</translation>
+    </message>
 </context>
 </TS>

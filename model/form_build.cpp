@@ -8,6 +8,7 @@
 #include "model/picture_box.h"
 #include "model/picture_button.h"
 #include "model/runtime_error.h"
+#include "model/timer_rule.h"
 
 #include <QTimer>
 
@@ -84,7 +85,8 @@ void Form::buildControl(const ControlSpec &spec)
         break;
     case ControlKind::Timer: {
         auto *timer = new QTimer(this);
-        timer->setInterval(std::max<int>(int(spec.interval), kMinimumTimerInterval));
+        timer->setInterval(
+            platformTimerInterval(std::max<int>(int(spec.interval), kMinimumTimerInterval)));
         connect(timer, &QTimer::timeout, this, [this, &control] { tick(control); });
         control.setTimer(timer);
         break;

@@ -6,6 +6,7 @@
 #     KELORA_DEBIAN_REVISION    the Debian revision of the newest entry ("1" of "2.0.0-1")
 #     KELORA_RELEASE_DATE       the newest entry's date, YYYY-MM-DD
 #     KELORA_SOURCE_DATE_EPOCH  the newest entry's time, in seconds since 1970 (UTC)
+#     KELORA_CHANGELOG_TRAILER  the newest entry's trailer line (" -- Name <address>  date")
 #     KELORA_APPSTREAM_RELEASES <release> elements, newest first, one per upstream version,
 #                               with the date and notes of that version's first entry
 # and stops the configuration when the newest entry is not for PROJECT_VERSION.
@@ -102,6 +103,7 @@ function(kelora_read_changelog file)
             kelora_changelog_date("${stamp}" date)
             if(NOT DEFINED newest_date)
                 set(newest_date ${date})
+                set(newest_trailer "${line}")
                 kelora_changelog_epoch("${stamp}" newest_epoch)
             endif()
             if(NOT item STREQUAL "")
@@ -133,6 +135,7 @@ function(kelora_read_changelog file)
     set(KELORA_DEBIAN_REVISION ${revision} PARENT_SCOPE)
     set(KELORA_RELEASE_DATE ${newest_date} PARENT_SCOPE)
     set(KELORA_SOURCE_DATE_EPOCH ${newest_epoch} PARENT_SCOPE)
+    set(KELORA_CHANGELOG_TRAILER "${newest_trailer}" PARENT_SCOPE)
     string(STRIP "${releases}" releases)
     set(KELORA_APPSTREAM_RELEASES "${releases}" PARENT_SCOPE)
 endfunction()

@@ -6,13 +6,14 @@
 #include "model/environment.h"
 #include "model/form.h"
 #include "model/platform.h"
+#include "model/timer_rule.h"
 
 namespace kelora {
 
 PortalClock::PortalClock(Form &portal) : QObject(&portal), m_portal(portal), m_timer(this)
 {
     m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setTimerType(platformTimerType(Qt::PreciseTimer));
     connect(&m_timer, &QTimer::timeout, this, &PortalClock::tick);
     connect(&portal, &Form::seenChanged, this, &PortalClock::seenChanged);
 }
@@ -48,9 +49,10 @@ void PortalClock::seenChanged(bool seen)
 // no other moment.
 void PortalClock::armForNextSecond()
 {
-    constexpr int kAfterTheSecond = 1; // ms, so that the new second has surely begun
+    // ms, so that the new second has surely begun when the timer fires, early as it may be.
+    constexpr int kAfterTheSecond = 1 + kTimerEarliness;
     const int msec = m_portal.environment().platform().now().time().msec();
-    m_timer.start(1000 - msec + kAfterTheSecond);
+    m_timer.start(platformTimerInterval(1000 - msec + kAfterTheSecond));
 }
 
 } // namespace kelora

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 #include "window_states.h"
 
+#include "model/timer_rule.h"
 #include "portal/portal_clock.h"
 #include "portal/readout_text.h"
 
@@ -12,6 +13,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <cmath>
@@ -87,7 +89,9 @@ private Q_SLOTS:
     void readoutFitsItsLabel_data();
     void readoutFitsItsLabel();
     void emblem();
+    void clockWakesJustAfterTheSecond_data();
     void clockWakesJustAfterTheSecond();
+    void noTimerRaisesWindowsTimerResolution();
     void emblemTicksWithTheClock();
     void unseenWindowWaits_data();
     void unseenWindowWaits();
@@ -170,10 +174,21 @@ void tst_Animations::creditLine()
     }
 }
 
+// The character a locale puts between a time and its AM/PM text, as the locale itself writes a
+// short time: a space in older locale data, a narrow no-break space in newer.
+namespace {
+QString amPmSpace(const QLocale &locale)
+{
+    const QString time = locale.toString(QTime(7, 38), QLocale::ShortFormat);
+    const qsizetype at = time.indexOf(locale.amText());
+    return at > 0 ? time.mid(at - 1, 1) : QString();
+}
+} // namespace
+
 // The readout in the user's locale and time zone: hours, minutes and seconds with the
-// locale's 12- or 24-hour convention, never a zone. One instant, 02:08:19 UTC on 13 December
-// 2026, is morning in Colombo and the evening before in New York; a second one is midnight in
-// Colombo.
+// locale's 12- or 24-hour convention, never a zone; `_` in a row is the locale's own space
+// before AM/PM. One instant, 02:08:19 UTC on 13 December 2026, is morning in Colombo and the
+// evening before in New York; a second one is midnight in Colombo.
 void tst_Animations::readout_data()
 {
     QTest::addColumn<QString>("locale");
@@ -182,16 +197,16 @@ void tst_Animations::readout_data()
     QTest::addColumn<QString>("date");
     QTest::addColumn<QString>("time");
     const qint64 morning
-        = QDateTime(QDate(2026, 12, 13), QTime(2, 8, 19), Qt::UTC).toSecsSinceEpoch();
+        = QDateTime(QDate(2026, 12, 13), QTime(2, 8, 19), QTimeZone::utc()).toSecsSinceEpoch();
     const qint64 midnight
-        = QDateTime(QDate(2026, 12, 31), QTime(18, 30), Qt::UTC).toSecsSinceEpoch();
+        = QDateTime(QDate(2026, 12, 31), QTime(18, 30), QTimeZone::utc()).toSecsSinceEpoch();
     const QByteArray colombo = "Asia/Colombo";
     const QByteArray newYork = "America/New_York";
     // clang-format off
     QTest::newRow("C, Colombo") << "C" << colombo << morning << "13 Dec 2026" << "07:38:19";
     QTest::newRow("C, New York") << "C" << newYork << morning << "12 Dec 2026" << "21:08:19";
-    QTest::newRow("en_US, Colombo") << "en_US" << colombo << morning << "12/13/26" << "7:38:19 AM";
-    QTest::newRow("en_US, New York") << "en_US" << newYork << morning << "12/12/26" << "9:08:19 PM";
+    QTest::newRow("en_US, Colombo") << "en_US" << colombo << morning << "12/13/26" << "7:38:19_AM";
+    QTest::newRow("en_US, New York") << "en_US" << newYork << morning << "12/12/26" << "9:08:19_PM";
     QTest::newRow("en_GB, Colombo") << "en_GB" << colombo << morning << "13/12/2026" << "07:38:19";
     QTest::newRow("en_GB, New York") << "en_GB" << newYork << morning << "12/12/2026" << "21:08:19";
     QTest::newRow("si_LK, Colombo") << "si_LK" << colombo << morning << "2026-12-13" << "07.38.19";
@@ -199,7 +214,7 @@ void tst_Animations::readout_data()
     QTest::newRow("ta_LK, Colombo") << "ta_LK" << colombo << morning << "13/12/26" << "07:38:19";
     QTest::newRow("ta_LK, New York") << "ta_LK" << newYork << morning << "12/12/26" << "21:08:19";
     QTest::newRow("C, midnight") << "C" << colombo << midnight << "1 Jan 2027" << "00:00:00";
-    QTest::newRow("en_US, midnight") << "en_US" << colombo << midnight << "1/1/27" << "12:00:00 AM";
+    QTest::newRow("en_US, midnight") << "en_US" << colombo << midnight << "1/1/27" << "12:00:00_AM";
     // clang-format on
 }
 
@@ -212,13 +227,13 @@ void tst_Animations::readout()
     QFETCH(QString, time);
     const LocaleAndZone setting(locale, zone);
     TestProgram program;
-    program.platform.clock = QDateTime::fromSecsSinceEpoch(instant, Qt::LocalTime);
+    program.platform.clock = QDateTime::fromSecsSinceEpoch(instant);
     Form &portal = program.portal();
     QVERIFY(portal.control(u"Label2").caption().isEmpty());
     QVERIFY(portal.control(u"Label3").caption().isEmpty());
     fire(portal, u"Timer1");
     QCOMPARE(portal.control(u"Label2").caption(), date);
-    QCOMPARE(portal.control(u"Label3").caption(), time);
+    QCOMPARE(portal.control(u"Label3").caption(), time.replace(u'_', amPmSpace(QLocale(locale))));
 }
 
 // The date and the time come from one reading of the clock: on a clock that moves on a
@@ -247,7 +262,8 @@ void tst_Animations::readoutOfOneInstant()
 }
 
 // Every time of day, with the widest hours and AM/PM texts of the locale, stands on one line
-// in the time label; the label would break a wider text at its spaces.
+// in the time label (the label would break a wider text at its spaces), every character drawn
+// with the label's own face, the space before AM/PM among them.
 void tst_Animations::readoutFitsItsLabel_data()
 {
     QTest::addColumn<QString>("locale");
@@ -262,7 +278,8 @@ void tst_Animations::readoutFitsItsLabel()
     TestProgram program;
     Form &portal = program.portal();
     Control &label = portal.control(u"Label3");
-    const QFontMetrics metrics(portal.paintedText(label.spec(), {}).font);
+    const QFont font = portal.paintedText(label.spec(), {}).font;
+    const QFontMetrics metrics(font);
     const int room = label.pixelRect().width();
     int widest = 0;
     QString widestText;
@@ -271,6 +288,11 @@ void tst_Animations::readoutFitsItsLabel()
             = QDateTime(QDate(2026, 12, 13), QTime(minute / 60, minute % 60, minute % 60));
         fire(portal, u"Timer1");
         const QString text = label.caption();
+        for (const char32_t character : text.toUcs4())
+            QVERIFY2(metrics.inFontUcs4(character),
+                     qPrintable(QStringLiteral("U+%1 of \"%2\" is not in %3")
+                                    .arg(uint(character), 4, 16, QLatin1Char('0'))
+                                    .arg(text, font.family())));
         if (const int width = metrics.horizontalAdvance(text); width > widest) {
             widest = width;
             widestText = text;
@@ -299,11 +321,35 @@ void tst_Animations::emblem()
 }
 
 // The portal's clock wakes the program just after each second, the one moment its text
-// changes, and only while the window is seen.
+// changes, and only while the window is seen. On Windows its timer is a coarse one of more than
+// 20 ms, which leaves the system's timer resolution alone: it is armed a system tick (16 ms)
+// later, since such a timer may fire up to a tick early.
+void tst_Animations::clockWakesJustAfterTheSecond_data()
+{
+    QTest::addColumn<int>("shownAt");   // ms past 07:38:22 when the window is shown
+    QTest::addColumn<int>("tickAt");    // ms past 07:38:23 when the clock ticks next
+    QTest::addColumn<int>("firstWait"); // the timer's interval after each, on this platform
+    QTest::addColumn<int>("nextWait");
+#ifdef Q_OS_WIN
+    QTest::newRow("a quarter past") << 250 << 1 << 767 << 1016;
+    QTest::newRow("a few ms before the second") << 997 << 16 << 21 << 1001;
+    QTest::newRow("a tick fired early") << 600 << -2 << 417 << 21;
+#else
+    QTest::newRow("a quarter past") << 250 << 1 << 751 << 1000;
+    QTest::newRow("a few ms before the second") << 997 << 16 << 4 << 985;
+    QTest::newRow("a tick fired early") << 600 << -2 << 401 << 3;
+#endif
+}
+
 void tst_Animations::clockWakesJustAfterTheSecond()
 {
+    QFETCH(int, shownAt);
+    QFETCH(int, tickAt);
+    QFETCH(int, firstWait);
+    QFETCH(int, nextWait);
     TestProgram program;
-    program.platform.clock = QDateTime(QDate(2026, 12, 13), QTime(7, 38, 22, 250));
+    const QDateTime second(QDate(2026, 12, 13), QTime(7, 38, 22));
+    program.platform.clock = second.addMSecs(shownAt);
     Form &portal = program.portal();
     const PortalClock &clock = portalClock(portal);
     QVERIFY(!clock.timer().isActive()); // loaded hidden, it waits
@@ -314,13 +360,41 @@ void tst_Animations::clockWakesJustAfterTheSecond()
     QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:38:22"));
     QVERIFY(clock.timer().isActive());
     QVERIFY(clock.timer().isSingleShot());
-    QCOMPARE(clock.timer().timerType(), Qt::PreciseTimer);
-    QCOMPARE(clock.timer().interval(), 751);
+    QCOMPARE(clock.timer().timerType(), kCoarseTimersOnly ? Qt::CoarseTimer : Qt::PreciseTimer);
+    QCOMPARE(clock.timer().interval(), firstWait);
 
-    program.platform.clock = QDateTime(QDate(2026, 12, 13), QTime(7, 38, 23, 1));
+    program.platform.clock = second.addMSecs(1000 + tickAt);
     portalClock(portal).tick();
-    QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:38:23"));
-    QCOMPARE(clock.timer().interval(), 1000);
+    QCOMPARE(portal.control(u"Label3").caption(),
+             tickAt < 0 ? QStringLiteral("07:38:22") : QStringLiteral("07:38:23"));
+    QCOMPARE(clock.timer().interval(), nextWait);
+}
+
+// On Windows no timer of the program's raises the system's timer resolution: each is coarse and
+// longer than 20 ms, which the toolkit arms as an ordinary timer of the system's, never as a
+// multimedia one. The clock is shown a moment before the second, when it waits least.
+void tst_Animations::noTimerRaisesWindowsTimerResolution()
+{
+    if (!kCoarseTimersOnly)
+        QSKIP("only Windows raises its timer resolution for a timer");
+    TestProgram program;
+    program.platform.clock = QDateTime(QDate(2026, 12, 13), QTime(7, 38, 22, 999));
+    program.windows.Show(WindowId::Frmkel);
+    int active = 0;
+    for (const WindowId id : kAllWindows) {
+        const QList<QTimer *> timers = program.windows.Get(id).findChildren<QTimer *>();
+        for (const QTimer *timer : timers) {
+            if (!timer->isActive())
+                continue;
+            ++active;
+            QVERIFY2(timer->timerType() != Qt::PreciseTimer && timer->interval() > 20,
+                     qPrintable(QStringLiteral("%1: a timer of type %2 and %3 ms")
+                                    .arg(timer->parent()->objectName())
+                                    .arg(timer->timerType())
+                                    .arg(timer->interval())));
+        }
+    }
+    QVERIFY(active >= 2); // the portal's clock and its credit line at least
 }
 
 // The emblem's two timers never wake the program of themselves: their ticks run in the

@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line and its start without a display, as a user meets them: the built
-// program run as its own process, with the environment of each case.
+// program run as its own process, with the environment of each case; on Windows also as cmd
+// runs it, through the console companion.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -24,9 +30,10 @@ QStringList lines(const QByteArray &text)
     return result;
 }
 
-// Runs the program with nothing in its environment but PATH, HOME and `variables`, so no
-// display, locale or platform of the test run reaches it.
-Run runProgram(const QStringList &arguments, const QStringList &variables)
+// Runs the program (`program`, else the build's) with nothing in its environment but PATH, HOME
+// and `variables`, so no display, locale or platform of the test run reaches it.
+Run runProgram(const QStringList &arguments, const QStringList &variables,
+               const QString &program = QStringLiteral(KELORA_PROGRAM))
 {
     QProcessEnvironment environment;
     const QProcessEnvironment outer = QProcessEnvironment::systemEnvironment();
@@ -39,7 +46,30 @@ Run runProgram(const QStringList &arguments, const QStringList &variables)
         environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(KELORA_PROGRAM), arguments);
+    process.start(program, arguments);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitCode(), process.exitStatus(), lines(process.readAllStandardOutput()),
+            lines(process.readAllStandardError())};
+}
+
+// Runs `kelora` as cmd runs a command typed at its prompt (`cmd /c`, the command line given
+// as it stands), in the program's folder, and returns what cmd printed and its status.
+Run runFromCmd(const QString &command)
+{
+#ifdef KELORA_COMPANION
+    QProcess process;
+    process.setProgram(QStringLiteral("cmd.exe"));
+    process.setNativeArguments(QStringLiteral("/c ") + command);
+    process.setWorkingDirectory(QStringLiteral(KELORA_COMPANION_FOLDER));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("LANG"));
+    process.setProcessEnvironment(environment);
+    process.start();
     process.closeWriteChannel();
     if (!process.waitForFinished(30000)) {
         process.kill();
@@ -48,6 +78,10 @@ Run runProgram(const QStringList &arguments, const QStringList &variables)
     }
     return {process.exitCode(), process.exitStatus(), lines(process.readAllStandardOutput()),
             lines(process.readAllStandardError())};
+#else
+    Q_UNUSED(command);
+    return {};
+#endif
 }
 
 } // namespace
@@ -63,6 +97,12 @@ private Q_SLOTS:
     void refusals();
     void noDisplay_data();
     void noDisplay();
+    void fromCmd_data();
+    void fromCmd();
+    void subsystems_data();
+    void subsystems();
+    void platformPluginUnusable_data();
+    void platformPluginUnusable();
 };
 
 // --help and --version print on standard output and end with 0; with no display at all, so
@@ -224,6 +264,155 @@ void tst_CommandLine::noDisplay()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, QStringList{line});
     QCOMPARE(run.out, QStringList());
+}
+
+// On Windows `kelora` typed in cmd (or PowerShell) runs kelora.com, the console companion: the
+// shell waits for it, so the answer is printed before the prompt returns and the status is
+// cmd's own (%ERRORLEVEL%), and the arguments reach kelora.exe exactly as they were typed.
+void tst_CommandLine::fromCmd_data()
+{
+#ifndef KELORA_COMPANION
+    QSKIP("the console companion is Windows'");
+#endif
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("out");
+    QTest::addColumn<QString>("firstError");
+
+    const QString version = QStringLiteral("Kelora " KELORA_VERSION);
+    const QStringList versionLines{version,
+                                   "Free software under the GNU General Public License, "
+                                   "version 3 or later; there is no warranty."};
+    QTest::newRow("--version") << "kelora --version" << 0 << versionLines << QString();
+    QTest::newRow("--help")
+        << "kelora --help" << 0
+        << QStringList{"Usage: kelora [--help | --version]",
+                       "Kelora opens Sri Lankan newspapers, news and learning sites from one "
+                       "picture window.",
+                       "",
+                       "Options:",
+                       "  -h, --help     Show this help and exit",
+                       "  -v, --version  Show the version and exit"}
+        << QString();
+    QTest::newRow("refused") << "kelora --bogus" << 2 << QStringList{}
+                             << "kelora: unknown option '--bogus'";
+    QTest::newRow("quoted, with a space") << "kelora \"an argument\"" << 2 << QStringList{}
+                                          << "kelora: unexpected argument 'an argument'";
+    QTest::newRow("quotes inside quotes") << R"(kelora "say \"hi\" twice")" << 2 << QStringList{}
+                                          << R"(kelora: unexpected argument 'say "hi" twice')";
+    QTest::newRow("backslashes before a quote") << R"(kelora "C:\Temp\\")" << 2 << QStringList{}
+                                                << R"(kelora: unexpected argument 'C:\Temp\')";
+    QTest::newRow("Sinhala letters")
+        << "kelora කෙලෝරා" << 2 << QStringList{} << "kelora: unexpected argument 'කෙලෝරා'";
+    QTest::newRow("the program named with .com")
+        << "kelora.com -v" << 0 << versionLines << QString();
+}
+
+void tst_CommandLine::fromCmd()
+{
+    QFETCH(QString, command);
+    QFETCH(int, status);
+    QFETCH(QStringList, out);
+    QFETCH(QString, firstError);
+    const Run run = runFromCmd(command);
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, status);
+    QCOMPARE(run.out, out);
+    if (firstError.isEmpty()) {
+        QCOMPARE(run.err, QStringList());
+    } else {
+        QVERIFY(!run.err.isEmpty());
+        QCOMPARE(run.err.first(), firstError);
+    }
+}
+
+// What makes the shells wait for one and not the other: the subsystem in the program's header.
+void tst_CommandLine::subsystems_data()
+{
+#ifndef KELORA_COMPANION
+    QSKIP("the console companion is Windows'");
+#else
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<int>("subsystem");
+    QTest::newRow("kelora.com, a console program") << QStringLiteral(KELORA_COMPANION) << 3;
+    QTest::newRow("kelora.exe, a GUI program") << QStringLiteral(KELORA_PROGRAM) << 2;
+#endif
+}
+
+void tst_CommandLine::subsystems()
+{
+    QFETCH(QString, program);
+    QFETCH(int, subsystem);
+    QFile file(program);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(4096);
+    QVERIFY(header.startsWith("MZ"));
+    const auto peOffset = qFromLittleEndian<quint32>(header.constData() + 0x3c);
+    QVERIFY(peOffset + 0x5e <= quint32(header.size()));
+    QCOMPARE(header.mid(peOffset, 4), QByteArray("PE\0\0", 4));
+    // The optional header follows the 20 bytes of the file header; its subsystem is at 68.
+    QCOMPARE(int(qFromLittleEndian<quint16>(header.constData() + peOffset + 24 + 68)), subsystem);
+}
+
+// On Windows a platform plugin that cannot load (quarantined, half copied) is found before the
+// toolkit would say so in its own English box: the program says it in its own words, in a
+// system message box (under Wine without a display it returns at once) and on standard error,
+// and ends with status 1. An install folder of its own: the program, the Qt libraries beside
+// it (whose folder, not the build's Qt, is where the toolkit looks for plugins), and the
+// plugin as each row leaves it.
+void tst_CommandLine::platformPluginUnusable_data()
+{
+#ifndef KELORA_QT_LIBRARIES
+    QSKIP("the platform plugin is checked before the toolkit's own box, which only Windows has");
+#else
+    QTest::addColumn<QString>("plugin"); // what platforms\qwindows.dll holds; none if null
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("missing") << QString() << QStringList{} << "Kelora cannot start: the file";
+    QTest::newRow("half copied") << QStringLiteral("truncated") << QStringList{}
+                                 << "Kelora cannot start: the file";
+    QTest::newRow("not a DLL") << QStringLiteral("text") << QStringList{}
+                               << "Kelora cannot start: the file";
+    QTest::newRow("missing, in Sinhala")
+        << QString() << QStringList{"LANG=si_LK.UTF-8"} << "කෙලෝරා ආරම්භ කළ නොහැක: එහි";
+    QTest::newRow("missing, in Tamil")
+        << QString() << QStringList{"LANG=ta_LK.UTF-8"} << "கெலோராவைத் தொடங்க முடியாது:";
+#endif
+}
+
+void tst_CommandLine::platformPluginUnusable()
+{
+#ifdef KELORA_QT_LIBRARIES
+    QFETCH(QString, plugin);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, words);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir install(folder.path());
+    QStringList files = QStringLiteral(KELORA_QT_LIBRARIES).split(u'|');
+    files << QStringLiteral(KELORA_PROGRAM);
+    for (const QString &file : std::as_const(files))
+        QVERIFY(QFile::copy(file, install.filePath(QFileInfo(file).fileName())));
+    QVERIFY(install.mkdir(QStringLiteral("platforms")));
+    const QString pluginFile = install.filePath(QStringLiteral("platforms/qwindows.dll"));
+    if (!plugin.isNull()) {
+        QFile real(QStringLiteral(KELORA_WINDOWS_PLUGIN));
+        QVERIFY(real.open(QIODevice::ReadOnly));
+        QFile copy(pluginFile);
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(plugin == u"text" ? QByteArray("not a program\n") : real.read(real.size() / 3));
+    }
+    const Run run = runProgram({}, environment, install.filePath(QStringLiteral("kelora.exe")));
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QStringList());
+    QCOMPARE(run.err.size(), 1);
+    QVERIFY2(run.err.first().startsWith(QStringLiteral("kelora: ") + words),
+             qPrintable(run.err.first()));
+    // The file it names, as the user finds it in Explorer.
+    QVERIFY2(run.err.first().contains(QDir::toNativeSeparators(pluginFile), Qt::CaseInsensitive),
+             qPrintable(run.err.first()));
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)

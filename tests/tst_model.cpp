@@ -26,6 +26,8 @@ private Q_SLOTS:
     void fontPixelSizes_data();
     void fontPixelSizes();
     void missingFacesAreSubstituted();
+    void windowFaces_data();
+    void windowFaces();
     void kindDefaults_data();
     void kindDefaults();
     void otherDefaults();
@@ -139,6 +141,52 @@ void tst_Model::missingFacesAreSubstituted()
     const FontSpec italic{.face = QLatin1StringView("Arial"), .weight = 700, .italic = true};
     QVERIFY(paintedFace(italic).font.italic());
     QCOMPARE(paintedFace(italic).font.weight(), QFont::Bold);
+}
+
+// The face each window's text is drawn with, the same on every supported release: the stored
+// Windows faces become installed look-alikes from the packages Kelora depends on or recommends
+// (fonts-noto-core, fonts-liberation, and on Debian 13 fonts-liberation-sans-narrow), never a
+// face fontconfig happens to pick.
+void tst_Model::windowFaces_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    const int portal = int(WindowId::Frmkel);
+    const int about = int(WindowId::Form2);
+    const int splash = int(WindowId::Form1);
+    // clang-format off
+    QTest::newRow("portal captions, Mg-Palingu Bold") << portal << "Command5" << "Noto Sans Sinhala" << true;
+    QTest::newRow("portal about button, Arial") << portal << "Command43" << "Liberation Sans" << false;
+    QTest::newRow("portal clock, Arial bold") << portal << "Label3" << "Liberation Sans" << true;
+    QTest::newRow("portal credit line, Britannic Bold") << portal << "Label1" << "Liberation Sans Narrow" << true;
+    QTest::newRow("about button, MS Sans Serif") << about << "Command1" << "Liberation Sans" << false;
+    QTest::newRow("splash loading line, Liberation Serif") << splash << "Label1" << "Liberation Serif" << true;
+    QTest::newRow("splash boxes, MS Sans Serif") << splash << "Picture1" << "Liberation Sans" << false;
+    // clang-format on
+}
+
+void tst_Model::windowFaces()
+{
+    QFETCH(int, window);
+    QFETCH(QString, control);
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    TestProgram program;
+    Form &form = program.windows.Get(WindowId(window));
+    const Control &shown = form.control(control);
+    const QFontInfo drawn(form.paintedText(shown.spec(), shown.caption()).font);
+    QCOMPARE(drawn.family(), family);
+    QCOMPARE(drawn.bold(), bold);
+
+    // Every other text of the window too is drawn with the very face it asks for.
+    for (const Control &each : form.controls()) {
+        const QFont font = form.paintedText(each.spec(), each.caption()).font;
+        QVERIFY2(QFontInfo(font).family() == font.family(),
+                 qPrintable(QStringLiteral("%1: %2 is not installed")
+                                .arg(QString(each.name()), font.family())));
+    }
 }
 
 // A colour a description leaves out is its kind's default; one it gives is its own.

@@ -133,7 +133,7 @@ void tst_ScreenFit::scaledPortalWorks()
     TestProgram program;
     Form &portal = program.portal();
     program.windows.Show(WindowId::Frmkel);
-    QApplication::setActiveWindow(&portal);
+    portal.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&portal));
 
     for (Control &control : portal.controls()) {

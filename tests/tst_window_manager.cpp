@@ -298,7 +298,7 @@ void tst_WindowManager::focusMarker()
     TestProgram program;
     Form &form = program.windows.Get(WindowId(window));
     program.windows.Show(WindowId(window));
-    QApplication::setActiveWindow(&form);
+    form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QWidget *widget = form.control(button).widget();
     if (click)
@@ -317,7 +317,7 @@ void tst_WindowManager::tabOrderAndKeyboard()
     TestProgram program;
     Form &portal = program.portal();
     program.windows.Show(WindowId::Frmkel);
-    QApplication::setActiveWindow(&portal);
+    portal.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&portal));
     QCOMPARE(QApplication::focusWidget(), portal.control(u"silumina").widget());
 
@@ -336,12 +336,12 @@ void tst_WindowManager::tabOrderAndKeyboard()
     portal.control(u"Command43").widget()->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     Form &about = program.windows.Get(WindowId::Form2);
-    QApplication::setActiveWindow(&about);
+    about.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&about));
     QCOMPARE(QApplication::focusWidget(), about.control(u"Command1").widget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!about.isVisible());
-    QApplication::setActiveWindow(&portal);
+    portal.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&portal));
     QCOMPARE(QApplication::focusWidget(), portal.control(u"Command43").widget());
 }

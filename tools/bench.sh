@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what the benchmarks need on Debian 12, builds Kelora with its benchmark programs,
+# Installs what the benchmarks need on Debian 12 or 13, builds Kelora with its benchmark programs,
 # starts a virtual display of its own with a window manager (which minimises windows) and
 # prints every figure against the plain-window baseline or its floor. Arguments go to the
 # driver (bench/driver.cpp): --idle SECONDS, --idle-rounds N, --state-seconds N, --clock SECONDS,

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs, on Debian 12 or 13, the packages of the named groups that are not installed yet: the
-# one list of what every script of the project needs (the names are the same in both). Nothing is
-# done, and nothing asked of apt, when all are there; sudo is used only when not root.
+# Installs, on Debian 12 or 13, the packages of the named groups that are not installed yet: the one
+# list of what every script of the project needs. Nothing is done, and nothing asked of apt,
+# when all are there; sudo is used only when not root.
 #
 #   tools/deps.sh GROUP...      e.g. tools/deps.sh build fonts test
 #   tools/deps.sh --deb FILE    installs the package FILE (again), with what it depends on
@@ -24,14 +24,17 @@ declare -A groups=(
                wine wine64 xz-utils python3 nsis zip xvfb xauth xdotool imagemagick openbox"
     [qt-mingw]="ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils"
     [artwork]="python3 python3-pil fonts-noto-core fonts-urw-base35 fonts-dejavu-core zopfli"
+    [release]="debootstrap git xvfb xauth xdotool imagemagick"
+    [piuparts]="piuparts"
 )
-# From Debian 13 on, packages of their own for what an earlier package held: Liberation Sans
-# Narrow (the stand-in for a stored Windows face) left fonts-liberation.
-declare -A since_debian_13=(
-    [fonts]="fonts-liberation-sans-narrow"
-)
-debian_version=$(. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}")
-debian_version=${debian_version%%.*}
+
+# Debian 12 ships Liberation Sans Narrow (the credit line's face) in fonts-liberation; from
+# Debian 13 on it is a package of its own.
+. /etc/os-release
+case ${VERSION_CODENAME:-} in
+    bookworm | jammy | focal) ;;
+    *) groups[fonts]+=" fonts-liberation-sans-narrow" ;;
+esac
 
 lock_wait=${KELORA_APT_LOCK_WAIT:-600}
 sudo=()
@@ -81,12 +84,6 @@ for group in "$@"; do
     [[ -v groups[$group] ]] || { echo "deps.sh: no group '$group' (${!groups[*]})" >&2; exit 2; }
     read -r -a packages <<<"${groups[$group]//$'\n'/ }"
     wanted+=("${packages[@]}")
-    # A release without a number (testing, unstable) is newer than the last one.
-    if [[ -v since_debian_13[$group] ]] \
-        && { [ -z "$debian_version" ] || [ "$debian_version" -ge 13 ]; }; then
-        read -r -a packages <<<"${since_debian_13[$group]}"
-        wanted+=("${packages[@]}")
-    fi
 done
 missing=()
 for package in $(printf '%s\n' "${wanted[@]}" | sort -u); do

@@ -73,3 +73,42 @@ start_openbox() {
     wait_for 10 test -e "$ready" || return 1
     rm -f "$ready"
 }
+
+# debian_mirror: the Debian archive this machine's packages come from.
+debian_mirror() {
+    local mirror
+    mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/*.sources 2>/dev/null \
+        | grep -v security | head -n 1 || true)
+    [ -n "$mirror" ] || mirror=$(sed -n 's/^deb \(\[[^]]*\] \)\?\([^ ]*\) .*/\2/p' \
+        /etc/apt/sources.list 2>/dev/null | grep -v security | head -n 1 || true)
+    echo "${mirror:-http://deb.debian.org/debian}"
+}
+
+# portal_difference A.png B.png DIR: the shares, in per cent, of the portal window's pixels that
+# differ by more than 10 % between two pictures of it, everywhere and outside the date and time
+# ovals and the credit line's row (which a clock a second apart, another zone's format or a tick
+# of the credit line may change), printed as two numbers; DIR receives the marked differences.
+portal_difference() {
+    local a=$1 b=$2 dir=$3 masks=(-fill black) left everywhere elsewhere
+    # The ovals (Shape2: 3600 and 9240, 1080 twips; 2295 x 735) and the credit line's row
+    # (Label1: 9840 twips down, 255 high), blacked out in both.
+    for left in 3600 9240; do
+        masks+=(-draw "rectangle $((left / 15)),$((1080 / 15)) $(((left + 2295) / 15)),$(((1080 + 735) / 15))")
+    done
+    masks+=(-draw "rectangle 0,$((9840 / 15)) 985,$(((9840 + 255) / 15))")
+    convert "$a" "${masks[@]}" "$dir/a-masked.png"
+    convert "$b" "${masks[@]}" "$dir/b-masked.png"
+    everywhere=$(differing_percent "$a" "$b" "$dir/difference.png")
+    elsewhere=$(differing_percent "$dir/a-masked.png" "$dir/b-masked.png" "$dir/difference-elsewhere.png")
+    echo "$everywhere $elsewhere"
+}
+
+# differing_percent A.png B.png DIFF.png: the share, in per cent, of the portal window's pixels
+# that differ by more than 10 % between two pictures of it; the differing pixels are marked in
+# the third.
+differing_percent() {
+    local count
+    count=$(compare -metric AE -fuzz 10% "$1" "$2" "$3" 2>&1 >/dev/null || true)
+    [[ $count =~ ^[0-9]+$ ]] || fail "the two windows' pixels cannot be compared: $count"
+    awk -v n="$count" 'BEGIN { printf "%.3f", 100 * n / (986 * 685) }'
+}

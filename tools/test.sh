@@ -1,27 +1,64 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what the tests need on Debian 12, builds Kelora and runs every test headless: once
-# as built for use, once with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
-# Both runs include the short run of the seeded exerciser (tests/tst_exerciser.cpp).
+# Installs what the tests need on Debian 12 or 13, builds Kelora and runs every test headless:
+# once as built for use, once with AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer.
+# Both runs include the short run of the seeded exerciser (tests/tst_exerciser.cpp). Each stage
+# prints its time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+started=$SECONDS
+stage_started=$SECONDS
+# stage_done NAME: the time of the stage just ended, and of the run so far.
+stage_done() {
+    echo "test.sh: $1 took $((SECONDS - stage_started)) s ($((SECONDS - started)) s in all)"
+    stage_started=$SECONDS
+}
+
 tools/deps.sh build fonts test
 jobs="$(nproc)"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKELORA_BENCH=ON \
     >/dev/null
-cmake --build build-test -j"$jobs"
+# Not a single compiler warning, on any supported release.
+cmake --build build-test -j"$jobs" 2>&1 | tee build-test/build.log
+warnings=$(grep -c 'warning:' build-test/build.log || true)
+echo "test.sh: $warnings compiler warnings on $(. /etc/os-release && echo "$PRETTY_NAME")"
+[ "$warnings" -eq 0 ] || { grep -A3 'warning:' build-test/build.log; exit 1; }
 ctest --test-dir build-test --output-on-failure -j"$jobs"
+stage_done "the build and its suites"
 
 # The program on Wayland: weston's headless compositor, the minimise and close images.
 tools/wayland-check.sh build-test
+stage_done "the Wayland check"
 
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j"$jobs"
 ctest --preset sanitize -j"$jobs"
+stage_done "the sanitized build and its suites"
 
 # The installable program: desktop entry and metainfo validated, the .deb built, installed
 # and started under a real window manager.
 tools/check-package.sh
+stage_done "the package check"
+
+# In CI, or when asked with KELORA_RELEASES (code names, "none" for none): the package installed,
+# removed and purged in a clean system of this release (tools/piuparts.sh), and the other
+# supported Debian release from nothing, in a system of its own (tools/debian-release.sh, which
+# does the same for its package there). The run of this script in there goes no further than
+# its own release.
+. /etc/os-release
+releases=${KELORA_RELEASES:-}
+if [ -z "$releases" ] && [ "${CI:-}" = true ]; then
+    releases=$(printf '%s\n' bookworm trixie | grep -vx "${VERSION_CODENAME:-}" || true)
+fi
+if [ -n "$releases" ] && [ "$releases" != none ]; then
+    tools/piuparts.sh build-package/kelora_*.deb
+    stage_done "piuparts on ${VERSION_CODENAME:-this release}"
+fi
+for release in $releases; do
+    [ "$release" = none ] && continue
+    tools/debian-release.sh "$release" "$PWD/build-test/kelora"
+    stage_done "Debian $release"
+done
 
 # The Windows build: cross-built with MinGW-w64, its suites run under Wine, the installer made
 # and checked against the Linux build's window. CI uses the Qt for MinGW kept beside the
@@ -32,6 +69,8 @@ if [ -z "${KELORA_QT_MINGW:-}" ] && [ "${CI:-}" = true ] && [ -f "$shared_qt" ];
 fi
 if [ -n "${KELORA_QT_MINGW:-}" ] || [ "${CI:-}" = true ]; then
     tools/windows.sh "$PWD/build-test/kelora"
+    stage_done "the Windows build"
 else
     echo "test.sh: the Windows stage is skipped; run it with KELORA_QT_MINGW=<Qt for MinGW, folder or tarball> tools/test.sh, or tools/windows.sh alone"
 fi
+echo "test.sh: every stage passed in $((SECONDS - started)) s"

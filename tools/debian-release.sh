@@ -1,0 +1,119 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Kelora on another Debian release, from nothing: makes a minimal system of that release with
+# debootstrap from the Debian archive this machine uses, and inside it, from a fresh clone of
+# this repository's committed tree, runs the README's test command (tools/test.sh: every suite,
+# the sanitized run, the package built, checked with lintian, installed with apt and started).
+# Then it starts the installed package there under Xvfb and compares its portal window's pixels
+# with those of the given build of this machine, outside the clock and the credit line.
+#
+#   tools/debian-release.sh [CODENAME] [REFERENCE_KELORA]      e.g. trixie, or forky by hand
+#
+# Everything happens in build-release-CODENAME/ (KELORA_RELEASE_BUILD chooses another folder):
+# the system in root/, the package and the pictures in out/. A stale system from an earlier or
+# interrupted run is unmounted and removed first, and the system's mounts are removed on every
+# exit, Ctrl-C included. KELORA_QT_MINGW, when set to a tarball, is handed to the stage's own
+# test run, which then runs its Windows stage too. Needs root.
+set -euo pipefail
+self=$(realpath "$0")
+cd "$(dirname "$self")/.."
+. tools/lib.sh
+me=debian-release.sh
+
+# Runs inside the stage's X server, on this machine or in the other release: the portal window
+# of PROGRAM, the pointer away from every button, into OUT.png.
+if [ "${1:-}" = --shoot ]; then
+    program=$2 out=$3
+    log=$(mktemp)
+    "$program" >"$log" 2>&1 </dev/null &
+    app=$!
+    on_exit stop "$app"
+    win=$(window_named 30 "KELORA 1.00") || fail "no portal window from $program: $(cat "$log")"
+    xdotool mousemove 0 0
+    sleep 2
+    import -window "$win" "$out"
+    exit
+fi
+
+codename=${1:-trixie}
+reference=${2:-}
+[[ $codename =~ ^[a-z]+$ ]] || fail "not a release's code name: $codename"
+[ "$(id -u)" -eq 0 ] || fail "making a system with debootstrap needs root"
+[ -z "$reference" ] || [ -x "$reference" ] || fail "no program to compare with: $reference"
+stage=$(realpath -m "${KELORA_RELEASE_BUILD:-build-release-$codename}")
+system=$stage/root
+out=$stage/out
+started=$SECONDS
+
+tools/deps.sh release
+
+# The mounts below the system, deepest first; none may outlive the stage.
+unmount_system() {
+    local mount
+    [ -d "$system" ] || return 0
+    while read -r mount; do
+        umount "$mount" 2>/dev/null || umount -l "$mount"
+    done < <(awk -v root="$system" '$2 == root || index($2, root "/") == 1 { print $2 }' \
+        /proc/self/mounts | sort -r)
+}
+trap 'exit 130' INT TERM
+on_exit unmount_system
+
+mirror=$(debian_mirror)
+
+step "a minimal Debian $codename in $system, from $mirror"
+unmount_system
+[ -z "$(awk -v root="$system" 'index($2, root) == 1' /proc/self/mounts)" ] \
+    || fail "$system still has mounts; not removing it"
+rm -rf --one-file-system "$stage"
+mkdir -p "$system" "$out"
+# A release newer than this machine's debootstrap is made as unstable is: the same steps.
+script=/usr/share/debootstrap/scripts/$codename
+[ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
+if ! debootstrap --variant=minbase "$codename" "$system" "$mirror" "$script" \
+    >"$stage/debootstrap.log" 2>&1; then
+    tail -n 5 "$stage/debootstrap.log" >&2
+    fail "could not make a Debian $codename system from $mirror (is Debian's archive reachable?)"
+fi
+echo "made in $((SECONDS - started)) s"
+
+mount -t proc proc "$system/proc"
+mount -t sysfs sysfs "$system/sys"
+mount --rbind /dev "$system/dev"
+mount --make-rslave "$system/dev"
+mount -t tmpfs tmpfs "$system/tmp"
+cp /etc/resolv.conf "$system/etc/resolv.conf"
+# What the stage's test run is handed: a fresh clone, and the Qt for MinGW when there is one.
+git clone --quiet --no-hardlinks "$PWD" "$system/src/kelora"
+inner_env=(HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8)
+if [ -n "${KELORA_QT_MINGW:-}" ]; then
+    [ -f "$KELORA_QT_MINGW" ] || fail "KELORA_QT_MINGW must name a tarball to hand to the stage"
+    mkdir -p "$system/src/qt-mingw"
+    cp "$KELORA_QT_MINGW" "$system/src/qt-mingw/"
+    inner_env+=("KELORA_QT_MINGW=/src/qt-mingw/$(basename "$KELORA_QT_MINGW")")
+fi
+inside() { chroot "$system" env -i "${inner_env[@]}" "$@"; }
+
+step "Debian $codename: the README's test command in a fresh clone"
+inside bash -c 'cd /src/kelora && tools/test.sh' </dev/null
+deb=$(find "$system/src/kelora/build-package" -maxdepth 1 -name 'kelora_*.deb' | head -n 1)
+[ -n "$deb" ] || fail "the stage made no package"
+cp "$deb" "$out/"
+inside dpkg-query -W -f='${Package} ${Version} ${Status}\n' kelora
+
+if [ -n "$reference" ]; then
+    step "the portal window of the package installed on $codename against $reference"
+    tools/deps.sh screenshots
+    in_xvfb 120 "$self" --shoot "$(realpath "$reference")" "$out/reference.png" </dev/null
+    inside bash -c 'cd /src/kelora && . tools/lib.sh && in_xvfb 120 tools/debian-release.sh --shoot /usr/bin/kelora /tmp/portal.png' </dev/null
+    cp "$system/tmp/portal.png" "$out/$codename.png"
+    read -r everywhere elsewhere < <(portal_difference "$out/reference.png" "$out/$codename.png" "$out")
+    echo "portal pixels differing: $everywhere % in all, $elsewhere % outside the clock and the credit line"
+    awk -v p="$elsewhere" 'BEGIN { exit !(p == 0) }' \
+        || fail "the portal window on $codename differs from the reference outside the clock; see $out/difference-elsewhere.png"
+fi
+
+step "Debian $codename: the package installed, removed and purged in a clean system"
+tools/piuparts.sh "$out/$(basename "$deb")" "$codename"
+
+step "Debian $codename: done in $((SECONDS - started)) s; $(basename "$deb"), $(stat -c %s "$deb") bytes"
