@@ -3,6 +3,17 @@
 # and the version resource embedded, its console companion kelora.com, and, in a cross build,
 # its programs run under Wine.
 
+# One file: Qt, its plugins and the C++ runtime are linked into every program, so that
+# kelora.exe needs nothing beside it but Windows' own DLLs.
+if(NOT KELORA_QT_STATIC)
+    message(FATAL_ERROR "The Windows build wants a static Qt for MinGW-w64 "
+                        "(tools/build-qt-mingw.sh makes one); the Qt in CMAKE_PREFIX_PATH is one "
+                        "of DLLs")
+endif()
+# Qt picks the style by the Windows version (windows11 on Windows 11, windowsvista before);
+# both are in the one plugin.
+qt_import_plugins(kelora INCLUDE Qt6::QModernWindowsStylePlugin)
+
 set_target_properties(kelora PROPERTIES WIN32_EXECUTABLE ON)
 
 # kelora.com, which cmd and PowerShell find before kelora.exe and wait for: a console program
@@ -31,29 +42,10 @@ if(NOT CMAKE_CROSSCOMPILING)
 endif()
 
 # Tests and other programs of the build run under Wine, through a wrapper that gives them the
-# build's own Wine prefix, the DLLs of Qt and of the MinGW runtime, and a folder of fonts.
+# build's own Wine prefix and a folder of fonts. Linked with the static Qt and the static C++
+# runtime, each program is whole: no DLL folder is on Wine's path.
 find_program(KELORA_WINE wine REQUIRED)
 set(KELORA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
-# The compiler's runtime DLLs are the ones the install folder holds.
-include(${PROJECT_SOURCE_DIR}/packaging/windows/install_folder.cmake)
-kelora_read_install_folder(places kinds origins)
-set(dll_folders)
-foreach(place kind IN ZIP_LISTS places kinds)
-    if(kind STREQUAL "compiler")
-        get_filename_component(name ${place} NAME)
-        kelora_compiler_dll(${name} path)
-        get_filename_component(folder ${path} DIRECTORY)
-        list(APPEND dll_folders ${folder})
-    endif()
-endforeach()
-get_target_property(qt_core Qt6::Core IMPORTED_LOCATION_RELEASE)
-get_filename_component(qt_bin ${qt_core} DIRECTORY)
-set(KELORA_WINEPATH)
-foreach(folder IN LISTS qt_bin dll_folders)
-    string(REPLACE "/" "\\" folder "Z:${folder}")
-    list(APPEND KELORA_WINEPATH ${folder})
-endforeach()
-list(REMOVE_DUPLICATES KELORA_WINEPATH)
 # On the offscreen platform the toolkit reads the fonts of one folder: the faces the program and
 # its tests draw with, as Debian installs them.
 set(KELORA_FONT_DIR ${CMAKE_BINARY_DIR}/fonts)

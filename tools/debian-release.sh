@@ -85,7 +85,9 @@ mount -t tmpfs tmpfs "$system/tmp"
 cp /etc/resolv.conf "$system/etc/resolv.conf"
 # What the stage's test run is handed: a fresh clone, and the Qt for MinGW when there is one.
 git clone --quiet --no-hardlinks "$PWD" "$system/src/kelora"
-inner_env=(HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8)
+# The stage's own run tests its own release alone, as CI would there when CI runs this.
+inner_env=(HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 KELORA_RELEASES=none
+           "CI=${CI:-}")
 if [ -n "${KELORA_QT_MINGW:-}" ]; then
     [ -f "$KELORA_QT_MINGW" ] || fail "KELORA_QT_MINGW must name a tarball to hand to the stage"
     mkdir -p "$system/src/qt-mingw"

@@ -40,12 +40,22 @@ stage_done "the sanitized build and its suites"
 tools/check-package.sh
 stage_done "the package check"
 
+# The Windows build needs Debian 13's MinGW-w64 and Qt 6.8 tools (tools/windows.sh). CI uses the
+# static Qt for MinGW kept beside the repository, when there is one; elsewhere tools/windows.sh
+# builds it once.
+shared_qt=../shared/windows/qt6.8.2-mingw-w64-x86_64-static.tar.xz
+if [ -z "${KELORA_QT_MINGW:-}" ] && [ "${CI:-}" = true ] && [ -f "$shared_qt" ]; then
+    export KELORA_QT_MINGW=$PWD/$shared_qt
+fi
+. /etc/os-release
+windows_here=true
+[ "${VERSION_CODENAME:-}" = bookworm ] && windows_here=false
+
 # In CI, or when asked with KELORA_RELEASES (code names, "none" for none): the package installed,
 # removed and purged in a clean system of this release (tools/piuparts.sh), and the other
 # supported Debian release from nothing, in a system of its own (tools/debian-release.sh, which
-# does the same for its package there). The run of this script in there goes no further than
-# its own release.
-. /etc/os-release
+# does the same for its package there, and runs the Windows stage when this machine cannot).
+# The run of this script in there goes no further than its own release.
 releases=${KELORA_RELEASES:-}
 if [ -z "$releases" ] && [ "${CI:-}" = true ]; then
     releases=$(printf '%s\n' bookworm trixie | grep -vx "${VERSION_CODENAME:-}" || true)
@@ -54,23 +64,25 @@ if [ -n "$releases" ] && [ "$releases" != none ]; then
     tools/piuparts.sh build-package/kelora_*.deb
     stage_done "piuparts on ${VERSION_CODENAME:-this release}"
 fi
+windows_there=false
 for release in $releases; do
     [ "$release" = none ] && continue
-    tools/debian-release.sh "$release" "$PWD/build-test/kelora"
+    if [ "$windows_here" = false ] && [ "$release" != bookworm ] && [ "$windows_there" = false ] \
+        && [ -n "${KELORA_QT_MINGW:-}" ]; then
+        windows_there=true
+        tools/debian-release.sh "$release" "$PWD/build-test/kelora"
+    else
+        KELORA_QT_MINGW="" tools/debian-release.sh "$release" "$PWD/build-test/kelora"
+    fi
     stage_done "Debian $release"
 done
 
 # The Windows build: cross-built with MinGW-w64, its suites run under Wine, the installer made
-# and checked against the Linux build's window. CI uses the Qt for MinGW kept beside the
-# repository, when there is one; elsewhere tools/windows.sh builds it once.
-shared_qt=../shared/windows/qt6.4.2-mingw-w64-x86_64.tar.xz
-if [ -z "${KELORA_QT_MINGW:-}" ] && [ "${CI:-}" = true ] && [ -f "$shared_qt" ]; then
-    export KELORA_QT_MINGW=$PWD/$shared_qt
-fi
-if [ -n "${KELORA_QT_MINGW:-}" ] || [ "${CI:-}" = true ]; then
+# and checked against the Linux build's window.
+if [ "$windows_here" = true ] && { [ -n "${KELORA_QT_MINGW:-}" ] || [ "${CI:-}" = true ]; }; then
     tools/windows.sh "$PWD/build-test/kelora"
     stage_done "the Windows build"
-else
-    echo "test.sh: the Windows stage is skipped; run it with KELORA_QT_MINGW=<Qt for MinGW, folder or tarball> tools/test.sh, or tools/windows.sh alone"
+elif [ "$windows_there" = false ]; then
+    echo "test.sh: the Windows stage is skipped; it runs on Debian 13 with KELORA_QT_MINGW=<static Qt for MinGW, folder or tarball> tools/test.sh, or from Debian 12 in its Debian 13 stage (KELORA_RELEASES=trixie)"
 fi
 echo "test.sh: every stage passed in $((SECONDS - started)) s"

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Kelora for 64-bit Windows on Debian 12 with MinGW-w64, runs its test suites under Wine,
-# and, where the build has them, makes the installer and checks it as a user would.
+# Builds Kelora for 64-bit Windows on Debian 13 with MinGW-w64 against a static Qt, so that
+# kelora.exe is one file needing only Windows' own DLLs; runs its test suites under Wine, and,
+# where the build has them, makes the installer and checks it as a user would.
 #
 #   tools/windows.sh [LINUX_KELORA]
 #
-# The Qt for MinGW comes from KELORA_QT_MINGW: a folder holding lib/cmake/Qt6, or a tarball of
-# one, unpacked once into the cache. Without it, the same Qt is built once from Debian's own
-# qt6-base source into the cache (tools/build-qt-mingw.sh, about an hour on two cores).
+# The static Qt for MinGW comes from KELORA_QT_MINGW: a folder holding lib/cmake/Qt6, or a
+# tarball of one, unpacked once into the cache. Without it, the same Qt is built once from
+# Debian's own qt6-base source into the cache (tools/build-qt-mingw.sh, about an hour on two
+# cores). Either way it must be the version of the host's Qt, whose tools the build uses: Debian
+# 13's 6.8 (GCC 14's MinGW-w64 links it; Debian 12's GCC 12 cannot).
 # KELORA_WINDOWS_BUILD names the build folder (build-windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,15 +19,29 @@ me=windows.sh
 root=$PWD
 build=${KELORA_WINDOWS_BUILD:-build-windows}
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/kelora
-qt_name=qt6.4.2-mingw-w64-x86_64
 
 stage() { echo "$me: $1 ($(date -u +%H:%M:%S))"; }
 
 tools/deps.sh build fonts windows
 
+# The host's Qt, whose moc, rcc, uic and lrelease the build runs; the Qt for MinGW must be the
+# same version.
+host_qt=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+host_qt=${host_qt%%[+-]*}
+case $host_qt in
+6.[0-7].*)
+    fail "the host's Qt is $host_qt: the Windows build needs Debian 13 (Qt 6.8, GCC 14's" \
+        "MinGW-w64); run it there, e.g. through tools/debian-release.sh trixie" ;;
+esac
+qt_name=qt$host_qt-mingw-w64-x86_64-static
+
+# A static Qt: libraries and plugins are archives, linked into the program.
 usable_qt() {
-    [ -f "$1/lib/cmake/Qt6/Qt6Config.cmake" ] && [ -f "$1/bin/Qt6Core.dll" ] \
-        && [ -f "$1/plugins/platforms/qwindows.dll" ] && [ -f "$1/plugins/platforms/qoffscreen.dll" ]
+    [ -f "$1/lib/cmake/Qt6/Qt6Config.cmake" ] && [ -f "$1/lib/libQt6Core.a" ] \
+        && [ -f "$1/plugins/platforms/libqwindows.a" ] && [ -f "$1/plugins/platforms/libqoffscreen.a" ]
+}
+qt_version() {
+    sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' "$1/lib/cmake/Qt6/Qt6ConfigVersionImpl.cmake" 2>/dev/null
 }
 
 # A tarball is unpacked once per tarball (name, size and time), next to the others.
@@ -50,11 +67,13 @@ if [ -n "${KELORA_QT_MINGW:-}" ]; then
     fi
     qt=${qt%/}
     usable_qt "$qt" \
-        || fail "KELORA_QT_MINGW=$KELORA_QT_MINGW is no Qt 6 for MinGW-w64 (lib/cmake/Qt6, bin/Qt6Core.dll and the windows and offscreen platforms are needed)"
+        || fail "KELORA_QT_MINGW=$KELORA_QT_MINGW is no static Qt 6 for MinGW-w64 (lib/cmake/Qt6, lib/libQt6Core.a and the windows and offscreen platforms' plugins/platforms/*.a are needed)"
+    [ "$(qt_version "$qt")" = "$host_qt" ] \
+        || fail "KELORA_QT_MINGW=$KELORA_QT_MINGW is Qt $(qt_version "$qt"), the host's Qt (its tools) is $host_qt; they must be the same"
 else
     qt=$cache/$qt_name
     if ! usable_qt "$qt"; then
-        stage "no Qt for MinGW in $qt and no KELORA_QT_MINGW: building it (about an hour)"
+        stage "no Qt $host_qt for MinGW in $qt and no KELORA_QT_MINGW: building it (about an hour)"
         tools/build-qt-mingw.sh "$qt" "$cache/qt-build" \
             || fail "building Qt for MinGW failed (log above); or set KELORA_QT_MINGW to a Qt for MinGW"
         usable_qt "$qt" || fail "the Qt built in $qt is incomplete; set KELORA_QT_MINGW to a Qt for MinGW"
@@ -69,7 +88,11 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
          fail "configuring against the Qt in $qt failed; set KELORA_QT_MINGW to a working Qt for MinGW"; }
 
 stage "building"
+cmake --build "$build" -j"$(nproc)" --target kelora
+# Every test program links the whole static Qt: the time it takes is shown, as CI pays it.
+started=$SECONDS
 cmake --build "$build" -j"$(nproc)"
+stage "the test programs built and linked in $((SECONDS - started)) s"
 
 stage "running the test suites under Wine"
 "$build/wine-run.sh" wineboot --init

@@ -21,7 +21,7 @@
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
-; A dictionary that holds the whole folder (about 30 MB) packs the DLLs against one another.
+; A dictionary that holds the whole program (about 22 MB) packs it in one piece.
 SetCompressorDictSize 32
 ManifestDPIAware true
 ManifestSupportedOS Win10

@@ -199,7 +199,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${zip_program} -q -X -D -
 file(SIZE ${zip} zip_bytes)
 megabytes(${zip_bytes} zip_size)
 megabytes(${installed_bytes} installed_size)
-set(report "${setup}: ${setup_size} (${setup_bytes} bytes; target at most 13.5 MB; ${signed})\n")
+set(report "${setup}: ${setup_size} (${setup_bytes} bytes; target at most 11 MB; ${signed})\n")
 string(APPEND report "${zip}: ${zip_size} (${zip_bytes} bytes)\n")
 string(APPEND report "installed: ${installed_size} (${installed_bytes} bytes, without the uninstaller; target at most 35 MB)\n")
 foreach(file IN LISTS files)
