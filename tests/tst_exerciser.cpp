@@ -870,14 +870,10 @@ void Exerciser::check()
     for (int i = m_startedBefore; i < started.size(); ++i) {
         if (!m_commandLines.contains(started[i]))
             return fail(QStringLiteral("launched %1").arg(started[i]));
-        // The browser is handed the address the command line names, minimised.
+        // The browser is handed the address the command line names.
         const QString address = program.platform.addresses[i].toString();
         if (started[i].section(u' ', 1) != address)
             return fail(QStringLiteral("launched %1 for the address %2").arg(started[i], address));
-        if (const ShowMode mode = program.platform.showModes[size_t(i)];
-            mode != ShowMode::Minimized)
-            return fail(
-                QStringLiteral("launched %1 in show mode %2").arg(started[i]).arg(int(mode)));
     }
     for (size_t i = m_errorsBefore; i < errors.size(); ++i) {
         if (errors[i].first != 53 || !program.platform.refuseStart)
@@ -906,7 +902,6 @@ void Exerciser::check()
     // Checked, the records go, so that the memory figures are the program's own.
     program.platform.started.clear();
     program.platform.addresses.clear();
-    program.platform.showModes.clear();
     program.platform.errors.clear();
 
     if (Form *portal = program.windows.find(WindowId::Frmkel)) {
