@@ -5,6 +5,7 @@
 
 #include "model/form.h"
 #include "model/form_accessible.h"
+#include "model/image_button.h"
 
 #include <QWidget>
 #include <cmath>
@@ -104,7 +105,9 @@ void Control::setGeometryTwips(double left, double width)
         m_form->updateControl(*this); // the place it leaves
     m_left = left;
     m_width = width;
-    if (m_widget)
+    if (auto *image = qobject_cast<ImageButton *>(m_widget))
+        image->place(); // only the part inside the window
+    else if (m_widget)
         m_widget->setGeometry(pixelRect());
     else if (m_visible)
         m_form->updateControl(*this); // the place it takes
