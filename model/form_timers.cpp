@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A window's timers and its sight: the ticks of its timers as wake-ups, and the word when the
-// window comes into sight or goes out of it.
+// A window's timers: started in description order, stopped together, and the ticks of one
+// wake-up run as one event.
 #include "model/form.h"
 
 #include <QCoreApplication>
@@ -45,26 +45,6 @@ void Form::tick(std::span<Control *const> timers)
     // the event loop.
     if (!m_shutDown && m_seen)
         QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
-}
-
-bool Form::isSeen() const
-{
-    return isVisible() && !(windowState() & Qt::WindowMinimized);
-}
-
-void Form::updateSeen()
-{
-    const bool seen = isSeen();
-    if (seen == m_seen || m_shutDown)
-        return;
-    m_seen = seen;
-    if (!seen)
-        releasePixels();
-    // What runs as the window comes into sight may take it out of sight again; such a hide
-    // waits for the showing to be done (see endHandlers()).
-    const bool outer = std::exchange(m_comingIntoSight, seen);
-    Q_EMIT seenChanged(seen);
-    m_comingIntoSight = outer;
 }
 
 } // namespace kelora
