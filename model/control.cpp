@@ -19,11 +19,8 @@ Control::Control(Form &form, const ControlSpec &spec, std::span<const Binding> b
 {
     // Handlers are a fixed function of (control, event), so each is looked up once here.
     for (const Binding &binding : bindings) {
-        if (binding.control != spec.name)
-            continue;
-        m_handlers[std::size_t(binding.event)] = binding.handler;
-        if (binding.event == Event::Timer)
-            m_tickTaker = binding.takeTicks;
+        if (binding.control == spec.name)
+            m_handlers[std::size_t(binding.event)] = binding.handler;
     }
 }
 

@@ -21,6 +21,8 @@ std::unique_ptr<Form> Form::load(const WindowDefinition &definition, Environment
 {
     std::unique_ptr<Form> form(new Form(definition, environment));
     form->build();
+    if (definition.setUp)
+        definition.setUp(*form);
     return form;
 }
 

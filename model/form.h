@@ -27,9 +27,10 @@ class Form : public QWidget
     Q_OBJECT
 
 public:
-    // Builds the window and every control of the description; the window stays hidden and its
-    // timers stopped until start(). Throws RuntimeError when a picture cannot be decoded, and
-    // when the definition binds a handler to a control the description does not have.
+    // Builds the window and every control of the description, then what the definition sets
+    // up (the portal's clock); the window stays hidden and its timers stopped until start().
+    // Throws RuntimeError when a picture cannot be decoded, when the definition binds a handler
+    // to a control the description does not have, and when its set-up fails.
     static std::unique_ptr<Form> load(const WindowDefinition &definition, Environment &environment);
     ~Form() override;
 

@@ -6,31 +6,28 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <utility>
-
 namespace kelora {
 
 // Timers start in description order, so that of two due together the earlier ticks first. A
-// timer without a handler is never started: its ticks would change nothing.
+// timer without a handler is never started: its ticks would change nothing. A timer that a
+// clock runs is the clock's to wake.
 void Form::startTimers()
 {
-    m_seen = isSeen();
     for (Control &control : m_controls) {
-        if (!control.timer() || !control.handles(Event::Timer))
-            continue;
-        if (const TickTaker take = control.tickTaker())
-            take(*this, control);
-        else
+        if (control.timer() && control.handles(Event::Timer) && !control.clock())
             control.timer()->start();
     }
 }
 
-// Every timer of the window, its controls' and those that took their ticks over.
+// Every QTimer that wakes the window: its timers' own and the clocks that run some of them.
 void Form::stopTimers()
 {
-    const QList<QTimer *> timers = findChildren<QTimer *>();
-    for (QTimer *timer : timers)
-        timer->stop();
+    for (Control &control : m_controls) {
+        if (QTimer *timer = control.timer())
+            timer->stop();
+        if (QTimer *clock = control.clock())
+            clock->stop();
+    }
 }
 
 void Form::tick(std::span<Control *const> timers)

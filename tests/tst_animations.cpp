@@ -321,6 +321,10 @@ void tst_Animations::clockWakesJustAfterTheSecond()
     portalClock(portal).tick();
     QCOMPARE(portal.control(u"Label3").caption(), QStringLiteral("07:38:23"));
     QCOMPARE(clock.timer().interval(), 1000);
+
+    // Unloaded in sight, the window stops the clock with its own timers.
+    program.windows.Unload(WindowId::Frmkel);
+    QVERIFY(!clock.timer().isActive());
 }
 
 // The emblem's two timers never wake the program of themselves: their ticks run in the
