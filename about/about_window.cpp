@@ -7,6 +7,8 @@
 #include "model/environment.h"
 #include "model/form.h"
 
+#include <vector>
+
 namespace kelora {
 
 namespace {
@@ -18,19 +20,18 @@ void backClick(Form &about, Control *)
     environment.Show(WindowId::Frmkel);
 }
 
-// clang-format off
-const Binding kBindings[] = {
-    {.control = QLatin1StringView("Command1"), .event = Event::Click, .handler = backClick},
-};
-// clang-format on
-
 } // namespace
 
 const WindowDefinition &aboutWindow()
 {
+    // clang-format off
+    static const std::vector<Binding> bindings{
+        {.control = QLatin1StringView("Command1"), .event = Event::Click, .handler = backClick},
+    };
+    // clang-format on
     static const WindowDefinition definition{.id = WindowId::Form2,
                                              .spec = aboutSpec(),
-                                             .bindings = kBindings,
+                                             .bindings = bindings,
                                              .accessibleTextFor = aboutAccessibleText};
     return definition;
 }

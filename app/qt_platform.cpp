@@ -38,7 +38,6 @@ bool QtPlatform::startProgram(const LaunchRequest &request, QString *error)
 {
     // The command word names a program of another desktop; here the address opens in the
     // desktop's web browser, as its own process, with no shell in between.
-    // The show mode goes unused: Qt's openUrl has no show mode.
     const QUrl &address = request.address;
     if (!address.isValid() || address.scheme() != QLatin1String("http")) {
         *error = QCoreApplication::translate("Browser", "not a web address: %1")

@@ -5,6 +5,7 @@
 
 #include "model/form.h"
 #include "model/form_accessible.h"
+#include "model/image_button.h"
 
 #include <QWidget>
 #include <cmath>
@@ -18,11 +19,8 @@ Control::Control(Form &form, const ControlSpec &spec, std::span<const Binding> b
 {
     // Handlers are a fixed function of (control, event), so each is looked up once here.
     for (const Binding &binding : bindings) {
-        if (binding.control != spec.name)
-            continue;
-        m_handlers[std::size_t(binding.event)] = binding.handler;
-        if (binding.event == Event::Timer)
-            m_tickTaker = binding.takeTicks;
+        if (binding.control == spec.name)
+            m_handlers[std::size_t(binding.event)] = binding.handler;
     }
 }
 
@@ -104,7 +102,9 @@ void Control::setGeometryTwips(double left, double width)
         m_form->updateControl(*this); // the place it leaves
     m_left = left;
     m_width = width;
-    if (m_widget)
+    if (auto *image = qobject_cast<ImageButton *>(m_widget))
+        image->place(); // only the part inside the window
+    else if (m_widget)
         m_widget->setGeometry(pixelRect());
     else if (m_visible)
         m_form->updateControl(*this); // the place it takes

@@ -62,8 +62,12 @@ public:
     void setTimer(QTimer *timer) { m_timer = timer; }
     const QImage &picture() const { return m_picture; }
     void setPicture(const QImage &picture) { m_picture = picture; }
-    // What delivers a timer's ticks instead of its own QTimer, if anything (see Binding).
-    TickTaker tickTaker() const { return m_tickTaker; }
+    // A timer's ticks come from its own QTimer, one at every interval in every state of the
+    // window, unless a clock of the window runs it (the portal's): the clock's QTimer then
+    // wakes it on a schedule of the clock's own, and the window never starts the timer's own.
+    // The window stops the clock with its timers.
+    QTimer *clock() const { return m_clock; }
+    void setClock(QTimer *clock) { m_clock = clock; }
     // Whether the window runs a handler for `event` on this control.
     bool handles(Event event) const { return handler(event) != nullptr; }
     const Handler &handler(Event event) const { return m_handlers[std::size_t(event)]; }
@@ -91,9 +95,9 @@ private:
     QWidget *m_widget = nullptr;
     QTimer *m_timer = nullptr;
     QImage m_picture; // an image's picture, decoded at load
+    QTimer *m_clock = nullptr;
     // The handler of each event, looked up once at load; null where the event is ignored.
     std::array<Handler, kEventCount> m_handlers{};
-    TickTaker m_tickTaker = nullptr; // a timer's, as its binding says
 };
 
 } // namespace kelora

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A live window's life: loading, starting, showing and hiding, shutting down and the first
-// focus, and the one way its events reach their handlers, with the program's error convention.
+// A live window's life: loading, starting and shutting down, its controls and its state, and
+// the one way its events reach their handlers, with the program's error convention. Its
+// showing and hiding are form_sight.cpp's.
 #include "model/form.h"
 
 #include "model/cursors.h"
@@ -10,14 +11,9 @@
 #include "model/runtime_error.h"
 #include "model/screen_fit.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
-#include <QWindow>
-
-#include <utility>
 
 namespace kelora {
 
@@ -25,6 +21,8 @@ std::unique_ptr<Form> Form::load(const WindowDefinition &definition, Environment
 {
     std::unique_ptr<Form> form(new Form(definition, environment));
     form->build();
+    if (definition.setUp)
+        definition.setUp(*form);
     return form;
 }
 
@@ -117,40 +115,6 @@ void Form::setWindowStateValue(int state)
     setWindowState(flags);
 }
 
-void Form::hideWindow()
-{
-    if (m_handlersRunning > 0)
-        m_hidePending = true;
-    else
-        hide();
-}
-
-void Form::showWindow()
-{
-    m_hidePending = false;
-    // The window takes the focus at its first showing, and while the user is in one of the
-    // program's windows. Otherwise it only comes to the front: the hand-over brings it back
-    // every twelve minutes, when the user may be typing in another program.
-    const bool activate = !m_shownOnce || QApplication::activeWindow();
-    setAttribute(Qt::WA_ShowWithoutActivating, !activate);
-    // The window system plugins (X11, Windows) read the wish from the native window, which takes
-    // the attribute only when it is made; a window shown before needs it told again.
-    if (QWindow *window = windowHandle())
-        window->setProperty("_q_showWithoutActivating", !activate);
-    show();
-    // Raising or activating a minimised window would restore it on most desktops. The front
-    // comes once the running handler is done: one that goes on to minimise the window (the
-    // minimise image) would otherwise see it restored, since on X11 the activation of a window
-    // just mapped is sent only when the server reports it mapped, after the minimise request.
-    QTimer::singleShot(0, this, [this, activate] {
-        if (!m_shutDown && isVisible() && !(windowState() & Qt::WindowMinimized)) {
-            raise();
-            if (activate)
-                activateWindow();
-        }
-    });
-}
-
 void Form::guarded(const std::function<void()> &step)
 {
     try {
@@ -174,79 +138,12 @@ void Form::dispatch(Control *source, Event event)
     endHandlers();
 }
 
-void Form::beginHandlers()
-{
-    ++m_handlersRunning;
-}
-
-// What waits for the end of an event's handlers happens when the outermost run of them is
-// done: the look at controls shown or hidden, and a hide one of them asked for.
-void Form::endHandlers()
-{
-    if (--m_handlersRunning > 0)
-        return;
-    if (std::exchange(m_visibilityLookWaiting, false) && !m_shutDown)
-        repaintVisibility();
-    if (!m_hidePending)
-        return;
-    // A hide asked by what runs as the window comes into sight waits in turn for the showing
-    // to be done: Qt puts the window on the screen after its show event, and a
-    // showNormal() shows it after its state change, whatever the window was told in between.
-    if (m_comingIntoSight)
-        QMetaObject::invokeMethod(this, &Form::hideIfPending, Qt::QueuedConnection);
-    else
-        hideIfPending();
-}
-
-void Form::hideIfPending()
-{
-    if (std::exchange(m_hidePending, false))
-        hide();
-}
-
-void Form::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    endPointerPress();
-    updateSeen();
-}
-
-void Form::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    if (windowState() & Qt::WindowMinimized)
-        endPointerPress();
-    updateSeen();
-}
-
 void Form::closeEvent(QCloseEvent *event)
 {
     // The window is unloaded as a whole; the window manager destroys it later.
     event->ignore();
     if (!m_shutDown)
         guarded([this] { m_environment.closeRequested(id()); });
-}
-
-void Form::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    updateSeen();
-    if (m_shownOnce)
-        return;
-    m_shownOnce = true;
-    // The first showing puts the focus on the lowest tab index that can take it; later
-    // activations give it back to the control that last had it.
-    Control *first = nullptr;
-    for (Control &control : m_controls) {
-        QWidget *w = control.widget();
-        if (w && !w->isHidden() && control.spec().tabIndex >= 0
-            && (!first || control.spec().tabIndex < first->spec().tabIndex))
-            first = &control;
-    }
-    if (first)
-        first->widget()->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace kelora

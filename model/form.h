@@ -27,9 +27,10 @@ class Form : public QWidget
     Q_OBJECT
 
 public:
-    // Builds the window and every control of the description; the window stays hidden and its
-    // timers stopped until start(). Throws RuntimeError when a picture cannot be decoded, and
-    // when the definition binds a handler to a control the description does not have.
+    // Builds the window and every control of the description, then what the definition sets
+    // up (the portal's clock); the window stays hidden and its timers stopped until start().
+    // Throws RuntimeError when a picture cannot be decoded, when the definition binds a handler
+    // to a control the description does not have, and when its set-up fails.
     static std::unique_ptr<Form> load(const WindowDefinition &definition, Environment &environment);
     ~Form() override;
 
@@ -72,12 +73,10 @@ public:
     void setWindowStateValue(int state);
     int outerWidthTwips() const { return spec().clientWidth; }
 
-    // Shows the window and brings it to the front; a minimised window stays minimised.
+    // Showing and hiding, by the rules of form_sight.cpp. Shows the window and brings it to the
+    // front; a minimised window stays minimised.
     void showWindow();
-    // Hides the window. Asked by one of its own handlers, the window goes when the handler is
-    // done, unless the handler has shown it again by then: a hide and show in one handler (the
-    // minimise image's) must not take the window off the screen, which on Wayland would make a
-    // new native window and lose the minimise request to it.
+    // Hides the window; asked by one of its own handlers, once the event's handlers are done.
     void hideWindow();
 
     // Runs the handler bound to (source, event) as the event would.
@@ -102,7 +101,8 @@ public:
     // Repaints the part of the surface that a windowless control covers.
     void updateControl(const Control &control);
     // A windowless control was shown or hidden: its place is repainted once the running
-    // event is handled, if it is then still in the other state than the surface shows.
+    // event is handled, if it is then still in the other state than the surface shows
+    // (form_sight.cpp).
     void visibilityChanged();
 
     // Runs `step` with the program's error convention: a RuntimeError is reported and the
@@ -130,21 +130,21 @@ private:
     void build();
     void checkBindings() const;
     void buildControl(const ControlSpec &spec);
-    // Timers and sight (form_timers.cpp).
+    // Timers (form_timers.cpp).
     void startTimers();
     void stopTimers();
+    // Sight, and what waits for the end of an event's handlers (form_sight.cpp).
     void updateSeen();
+    void beginHandlers();
+    void endHandlers();
+    void hideIfPending();
+    void repaintVisibility();
     // Painting and its caches (form_paint.cpp).
     void paintControl(QPainter &painter, const Control &control);
-    void repaintVisibility();
     void releasePixels();
     // Pointer routing (form_pointer.cpp).
     Control *windowlessAt(QPoint pos);
     void endPointerPress();
-    // The run of an event's handlers (form.cpp).
-    void beginHandlers();
-    void endHandlers();
-    void hideIfPending();
 
     const WindowDefinition &m_definition;
     Environment &m_environment;
@@ -158,14 +158,15 @@ private:
     mutable QHash<const FontSpec *, PaintedFace> m_faces;
     Control *m_captured = nullptr; // the windowless control pressed while the button is held
     bool m_capturing = false;
-    bool m_shownOnce = false;
-    bool m_visibilityRepaintPosted = false;
-    int m_handlersRunning = 0; // nested runs of an event's handlers (see endHandlers())
-    bool m_visibilityLookWaiting = false;
-    bool m_hidePending = false;
-    bool m_comingIntoSight = false; // while seenChanged(true) is being emitted
-    bool m_seen = false;            // as seenChanged() last told
     bool m_shutDown = false;
+    // Sight: written in form_sight.cpp alone, whose header states their rules.
+    bool m_seen = false;            // as seenChanged() last told
+    bool m_comingIntoSight = false; // while seenChanged(true) is being emitted
+    bool m_shownOnce = false;
+    int m_handlersRunning = 0; // nested runs of an event's handlers
+    bool m_hidePending = false;
+    bool m_visibilityLookWaiting = false;                // for the end of the running handlers
+    bool m_visibilityRepaintPosted = false;              // for the next pass of the event loop
     std::array<Handler, kEventCount> m_windowHandlers{}; // the window's own events
 };
 

@@ -51,32 +51,6 @@ void Form::updateControl(const Control &control)
     update(control.pixelRect());
 }
 
-// The emblem's two timers hide and show it in the same wake-up; repainting for that would
-// change no pixel. So the change is looked at only when the event's handlers are done (for the
-// ticks of one wake-up, when the last of them is; for a change made outside any handler, in
-// the next pass of the event loop), and repainted if the control still differs from the
-// surface.
-void Form::visibilityChanged()
-{
-    if (m_handlersRunning > 0) {
-        m_visibilityLookWaiting = true;
-        return;
-    }
-    if (m_visibilityRepaintPosted)
-        return;
-    m_visibilityRepaintPosted = true;
-    QMetaObject::invokeMethod(this, &Form::repaintVisibility, Qt::QueuedConnection);
-}
-
-void Form::repaintVisibility()
-{
-    m_visibilityRepaintPosted = false;
-    for (Control &control : m_controls) {
-        if (control.takeVisibilityChange())
-            updateControl(control);
-    }
-}
-
 void Form::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);

@@ -12,10 +12,20 @@ namespace kelora {
 ImageButton::ImageButton(Control &control, QWidget *parent) : PictureButton(control, parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    const QRect whole = control.pixelRect();
-    const QRect seen = whole & parent->rect();
+    place();
+}
+
+void ImageButton::place()
+{
+    const QRect whole = control().pixelRect();
+    const QRect seen = whole & parentWidget()->rect();
+    const QPoint pictureAt = whole.topLeft() - seen.topLeft();
+    // A move that leaves the seen part where it was still moves the picture within it.
+    if (pictureAt != m_pictureAt) {
+        m_pictureAt = pictureAt;
+        update();
+    }
     setGeometry(seen);
-    m_pictureAt = whole.topLeft() - seen.topLeft();
 }
 
 bool ImageButton::event(QEvent *event)

@@ -17,6 +17,10 @@ class ImageButton : public PictureButton
 public:
     ImageButton(Control &control, QWidget *parent);
 
+    // Covers the part of its control's rectangle inside the window, the picture kept where the
+    // control lies: as it is made, and each time the control moves or changes its width.
+    void place();
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

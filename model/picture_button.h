@@ -27,6 +27,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
+    Control &control() const { return m_control; }
     const QImage &picture() const { return m_picture; }
 
 private:

@@ -7,24 +7,15 @@
 #include <QString>
 #include <QUrl>
 
-#include <cstdint>
-
 namespace kelora {
 
 struct RuntimeError;
-
-// How the started program shows its first window, where the desktop has such states. The
-// values are the Windows shell's own, so a Windows platform can hand them on as they are.
-enum class ShowMode : std::uint8_t {
-    Minimized = 2, // minimised and activated
-};
 
 // One program to start: a press on a link button asks for its site this way.
 struct LaunchRequest
 {
     QString commandLine; // "<program> <address>", as a Windows shell runs it
     QUrl address;        // the address that command line opens
-    ShowMode showMode;
 };
 
 class Platform

@@ -26,9 +26,6 @@ inline constexpr std::size_t kEventCount = 3;
 // hold what its control stands for, as a link button's holds its row of the link catalogue.
 using Handler = std::function<void(Form &form, Control *source)>;
 
-// Takes over the delivery of a timer's ticks from its window (see Binding::takeTicks).
-using TickTaker = void (*)(Form &form, Control &timer);
-
 // One handler bound to one event of the controls named `control`, or of the window itself
 // when `control` is empty. Every event without a binding is raised and ignored; a timer
 // without a handler never wakes the program.
@@ -37,10 +34,6 @@ struct Binding
     QLatin1StringView control;
     Event event;
     Handler handler;
-    // A timer's ticks come from its own QTimer, one at every interval in every state of the
-    // window, unless `takeTicks` is given: the window then hands the timer to it as its timers
-    // start, in description order, and never starts the timer's own QTimer.
-    TickTaker takeTicks = nullptr;
 };
 
 // What assistive technology reads for a control: a short name and a longer description.
@@ -62,6 +55,9 @@ struct WindowDefinition
     AccessibleText (*accessibleTextFor)(const ControlSpec &control) = nullptr;
     // Faces of the description that the window knows a substitute for.
     std::span<const FaceSubstitute> faceSubstitutes = {};
+    // What the window makes for itself once its controls are built, before its timers start:
+    // the portal window its clock (see Control::clock()). A failure fails the load.
+    void (*setUp)(Form &form) = nullptr;
 };
 
 } // namespace kelora

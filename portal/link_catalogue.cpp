@@ -26,13 +26,11 @@ QString linkAddress(const LinkEntry &entry)
     return QStringLiteral("http://") + entry.host + entry.path;
 }
 
+// Parsed from the address as written, so that a query or an escape in the path stays what it
+// is: a path set in decoded form would take "?" and "%" as characters of the path and escape them.
 QUrl linkUrl(const LinkEntry &entry)
 {
-    QUrl url;
-    url.setScheme(QStringLiteral("http"));
-    url.setHost(entry.host);
-    url.setPath(entry.path);
-    return url;
+    return QUrl(linkAddress(entry), QUrl::StrictMode);
 }
 
 QString linkCommandLine(const LinkEntry &entry)

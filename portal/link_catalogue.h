@@ -92,7 +92,8 @@ const LinkEntry *findLink(QAnyStringView controlName);
 
 // "http://" + host + path.
 QString linkAddress(const LinkEntry &entry);
-// The same address, made from its parts.
+// The same address as a URL, its path, query and escapes as written; invalid where the address
+// is not a well-formed one.
 QUrl linkUrl(const LinkEntry &entry);
 
 // The command word, one space and the address, nothing else.

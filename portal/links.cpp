@@ -12,11 +12,7 @@ namespace kelora {
 
 void launch_url(const LinkEntry &entry, Platform &platform)
 {
-    // Minimised and activated: the started program's first window opens in that state where
-    // the desktop has one.
-    const LaunchRequest request{.commandLine = linkCommandLine(entry),
-                                .address = linkUrl(entry),
-                                .showMode = ShowMode::Minimized};
+    const LaunchRequest request{.commandLine = linkCommandLine(entry), .address = linkUrl(entry)};
     QString error;
     if (!platform.startProgram(request, &error))
         throw RuntimeError(

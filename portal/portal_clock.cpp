@@ -10,21 +10,17 @@
 
 namespace kelora {
 
-PortalClock::PortalClock(Form &portal) : QObject(&portal), m_portal(portal), m_timer(this)
+PortalClock::PortalClock(Form &portal, std::span<const QStringView> timers)
+    : QObject(&portal), m_portal(portal), m_timer(this)
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(platformTimerType(Qt::PreciseTimer));
     connect(&m_timer, &QTimer::timeout, this, &PortalClock::tick);
     connect(&portal, &Form::seenChanged, this, &PortalClock::seenChanged);
-}
-
-// The window loads out of sight: the clock waits until it is seen.
-void PortalClock::take(Form &portal, Control &timer)
-{
-    auto *clock = portal.findChild<PortalClock *>(QString(), Qt::FindDirectChildrenOnly);
-    if (!clock)
-        clock = new PortalClock(portal);
-    clock->m_timers.push_back(&timer);
+    for (QStringView name : timers)
+        m_timers.push_back(&portal.control(name));
+    for (Control *timer : m_timers)
+        timer->setClock(&m_timer);
 }
 
 void PortalClock::tick()

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <QObject>
+#include <QStringView>
 #include <QTimer>
 
+#include <span>
 #include <vector>
 
 namespace kelora {
@@ -15,24 +17,24 @@ class Form;
 
 // The readout shows the time to the second, which changes only on the second, and the
 // emblem's hide and show change no frame; so their ticks need to run only just after each
-// change of the second, and only while the window is on the screen. Made with the first timer
-// it takes, a child of its window.
+// change of the second, and only while the window is on the screen. A child of its window,
+// made with it.
 class PortalClock : public QObject
 {
     Q_OBJECT
 
 public:
-    // Takes a timer's ticks over from the window (a TickTaker).
-    static void take(Form &portal, Control &timer);
+    // Runs the named timers of `portal`, in the order named, in place of their own QTimers.
+    // The window loads out of sight: the clock waits until it is seen. Throws RuntimeError
+    // when the window has no timer of a name.
+    PortalClock(Form &portal, std::span<const QStringView> timers);
 
-    // One wake-up: the ticks of the timers taken, in the order taken; then the clock is armed
-    // for the next second, if the window is still seen.
+    // One wake-up: the ticks of its timers, in the order named; then the clock is armed for
+    // the next second, if the window is still seen.
     void tick();
     const QTimer &timer() const { return m_timer; }
-    const std::vector<Control *> &timers() const { return m_timers; }
 
 private:
-    explicit PortalClock(Form &portal);
     void seenChanged(bool seen);
     void armForNextSecond();
 

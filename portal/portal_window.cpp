@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The portal window's handlers and where they are bound.
+// The portal window's handlers, where they are bound, and the timers its clock runs.
 #include "portal/portal_window.h"
 
 #include "model/environment.h"
@@ -11,6 +11,8 @@
 #include "portal/links.h"
 #include "portal/portal_clock.h"
 #include "portal/portal_spec.h"
+
+#include <QStringView>
 
 #include <vector>
 
@@ -43,25 +45,10 @@ void minimiseClick(Form &portal, Control *)
     window.setWindowStateValue(1);
 }
 
-// The window's own handlers, then each link button's press and pointer move, bound to its row
-// of the link catalogue. The clock and the emblem change nothing but the window's looks: the
-// portal's clock runs their ticks, just after each second while the window is seen. Timer4 has
-// no handler and never wakes the program.
-std::vector<Binding> portalBindings()
+// Each link button's press and pointer move, bound to its row of the link catalogue, after
+// the window's other bindings.
+std::vector<Binding> withLinkButtons(std::vector<Binding> bindings)
 {
-    // clang-format off
-    std::vector<Binding> bindings{
-        {.control = QLatin1StringView(), .event = Event::MouseMove, .handler = clearCaptions},
-        {.control = QLatin1StringView("Command43"), .event = Event::Click, .handler = aboutClick},
-        {.control = QLatin1StringView("Image4"), .event = Event::Click, .handler = closeClick},
-        {.control = QLatin1StringView("Image6"), .event = Event::Click, .handler = minimiseClick},
-        {.control = QLatin1StringView("Timer1"), .event = Event::Timer, .handler = dateTimeTick, .takeTicks = PortalClock::take},
-        {.control = QLatin1StringView("Timer2"), .event = Event::Timer, .handler = showEmblem, .takeTicks = PortalClock::take},
-        {.control = QLatin1StringView("Timer3"), .event = Event::Timer, .handler = hideEmblem, .takeTicks = PortalClock::take},
-        // The credit line keeps its exact schedule in every state: it drives the hand-over.
-        {.control = QLatin1StringView("Timer5"), .event = Event::Timer, .handler = creditLineStep},
-    };
-    // clang-format on
     for (const LinkEntry &link : kLinkCatalogue) {
         bindings.push_back({.control = link.controlName,
                             .event = Event::Click,
@@ -77,6 +64,16 @@ std::vector<Binding> portalBindings()
     return bindings;
 }
 
+// The readout and the emblem change nothing but the window's looks, so the portal's clock runs
+// their ticks, just after each second while the window is seen. They run in description order,
+// as the window would start them: the emblem's hide before its show.
+constexpr QStringView kClockTimers[] = {u"Timer3", u"Timer2", u"Timer1"};
+
+void makeClock(Form &portal)
+{
+    new PortalClock(portal, kClockTimers); // the window's child
+}
+
 // Without the legacy display face the captions are painted as Unicode Sinhala.
 constexpr FaceSubstitute kFaceSubstitutes[] = {
     {.face = QLatin1StringView("Mg-Palingu Bold"),
@@ -89,12 +86,26 @@ constexpr FaceSubstitute kFaceSubstitutes[] = {
 
 const WindowDefinition &portalWindow()
 {
-    static const std::vector<Binding> bindings = portalBindings();
+    // Timer4 has no handler and never wakes the program.
+    // clang-format off
+    static const std::vector<Binding> bindings = withLinkButtons({
+        {.control = QLatin1StringView(), .event = Event::MouseMove, .handler = clearCaptions},
+        {.control = QLatin1StringView("Command43"), .event = Event::Click, .handler = aboutClick},
+        {.control = QLatin1StringView("Image4"), .event = Event::Click, .handler = closeClick},
+        {.control = QLatin1StringView("Image6"), .event = Event::Click, .handler = minimiseClick},
+        {.control = QLatin1StringView("Timer1"), .event = Event::Timer, .handler = dateTimeTick},
+        {.control = QLatin1StringView("Timer2"), .event = Event::Timer, .handler = showEmblem},
+        {.control = QLatin1StringView("Timer3"), .event = Event::Timer, .handler = hideEmblem},
+        // The credit line keeps its exact schedule in every state: it drives the hand-over.
+        {.control = QLatin1StringView("Timer5"), .event = Event::Timer, .handler = creditLineStep},
+    });
+    // clang-format on
     static const WindowDefinition definition{.id = WindowId::Frmkel,
                                              .spec = portalSpec(),
                                              .bindings = bindings,
                                              .accessibleTextFor = portalAccessibleText,
-                                             .faceSubstitutes = kFaceSubstitutes};
+                                             .faceSubstitutes = kFaceSubstitutes,
+                                             .setUp = makeClock};
     return definition;
 }
 

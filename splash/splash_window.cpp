@@ -7,6 +7,8 @@
 #include "model/form.h"
 #include "splash/splash_spec.h"
 
+#include <vector>
+
 namespace kelora {
 
 namespace {
@@ -38,21 +40,20 @@ void handOver(Form &splash, Control *)
     environment.Unload(WindowId::Form1);
 }
 
-// clang-format off
-const Binding kBindings[] = {
-    {.control = QLatin1StringView("Timer1"), .event = Event::Timer, .handler = progressTick},
-    {.control = QLatin1StringView("Timer2"), .event = Event::Timer, .handler = showLoading},
-    {.control = QLatin1StringView("Timer3"), .event = Event::Timer, .handler = hideLoading},
-    {.control = QLatin1StringView("Timer4"), .event = Event::Timer, .handler = handOver},
-};
-// clang-format on
-
 } // namespace
 
 const WindowDefinition &splashWindow()
 {
+    // clang-format off
+    static const std::vector<Binding> bindings{
+        {.control = QLatin1StringView("Timer1"), .event = Event::Timer, .handler = progressTick},
+        {.control = QLatin1StringView("Timer2"), .event = Event::Timer, .handler = showLoading},
+        {.control = QLatin1StringView("Timer3"), .event = Event::Timer, .handler = hideLoading},
+        {.control = QLatin1StringView("Timer4"), .event = Event::Timer, .handler = handOver},
+    };
+    // clang-format on
     static const WindowDefinition definition{
-        .id = WindowId::Form1, .spec = splashSpec(), .bindings = kBindings};
+        .id = WindowId::Form1, .spec = splashSpec(), .bindings = bindings};
     return definition;
 }
 

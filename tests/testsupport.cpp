@@ -27,7 +27,6 @@ bool TestPlatform::startProgram(const LaunchRequest &request, QString *error)
     }
     started.append(request.commandLine);
     addresses.append(request.address);
-    showModes.push_back(request.showMode);
     return true;
 }
 

@@ -10,8 +10,8 @@
 
 #include <QDateTime>
 #include <QStringList>
-#include <QUrl>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
@@ -35,9 +35,8 @@ public:
     void exit(int code) override { exitCodes.push_back(code); }
     bool hasEnded() const { return !exitCodes.empty(); }
 
-    QStringList started;   // command lines started
-    QList<QUrl> addresses; // the address each of them was asked to open
-    std::vector<ShowMode> showModes;
+    QStringList started;      // command lines started
+    QList<QUrl> addresses;    // the address each of them was asked to open
     bool refuseStart = false; // stands in for a system without a browser
     mutable QDateTime clock;  // a fixed clock, when valid
     qint64 msPerRead = 0;     // how far the clock moves on at each reading

@@ -168,7 +168,6 @@ void tst_Accessibility::pressingLinkButtonOpensIt()
     const LinkEntry &link = *findLink(u"lankadeepa");
     QTRY_COMPARE(program.platform.started, QStringList{linkCommandLine(link)});
     QCOMPARE(program.platform.addresses, QList<QUrl>{QUrl(linkAddress(link))});
-    QVERIFY(program.platform.showModes == std::vector{ShowMode::Minimized});
 }
 
 // The close and minimise images are buttons where they lie, named by the window, the close

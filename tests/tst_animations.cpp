@@ -368,6 +368,10 @@ void tst_Animations::clockWakesJustAfterTheSecond()
     QCOMPARE(portal.control(u"Label3").caption(),
              tickAt < 0 ? QStringLiteral("07:38:22") : QStringLiteral("07:38:23"));
     QCOMPARE(clock.timer().interval(), nextWait);
+
+    // Unloaded in sight, the window stops the clock with its own timers.
+    program.windows.Unload(WindowId::Frmkel);
+    QVERIFY(!clock.timer().isActive());
 }
 
 // On Windows no timer of the program's raises the system's timer resolution: each is coarse and

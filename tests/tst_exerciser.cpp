@@ -500,7 +500,7 @@ void Exerciser::step()
 }
 
 // One tick of a running timer of a loaded window, chosen window first, then timer: a timer
-// control's own, or a timer that took the ticks of timer controls over (the portal's clock).
+// control's own, or a clock that runs timer controls (the portal's).
 void Exerciser::tick()
 {
     QList<QList<QTimer *>> windows; // the running timers of each loaded window that has any
@@ -525,14 +525,9 @@ void Exerciser::tick()
     const WindowId id = form->id();
     // The timer controls whose ticks it delivers.
     QList<const Control *> ticked;
-    if (const auto *clock = qobject_cast<PortalClock *>(timer->parent())) {
-        for (const Control *control : clock->timers())
-            ticked << control;
-    } else {
-        for (const Control &control : form->controls()) {
-            if (control.timer() == timer)
-                ticked << &control;
-        }
+    for (const Control &control : form->controls()) {
+        if (control.clock() == timer || (!control.clock() && control.timer() == timer))
+            ticked << &control;
     }
     const auto ticks = [&ticked](QLatin1StringView name) {
         return std::ranges::any_of(ticked, [name](const Control *c) { return c->name() == name; });
@@ -800,9 +795,9 @@ void Exerciser::check()
             return fail(QStringLiteral("the slot of %1 disagrees with the live windows")
                             .arg(kWindowNames[i]));
         if (form) {
-            // A timer control with a handler runs exactly while its window is loaded, unless its
-            // ticks were taken over; the portal's clock, which took the ticks of the readout
-            // and the emblem, runs exactly while the portal window is seen.
+            // A timer control with a handler runs exactly while its window is loaded, unless a
+            // clock runs it; the portal's clock, which runs the readout and the emblem, runs
+            // exactly while the portal window is seen.
             if (id == WindowId::Frmkel) {
                 const auto *clock = form->findChild<PortalClock *>();
                 if (!clock)
@@ -814,7 +809,7 @@ void Exerciser::check()
             for (Control &control : form->controls()) {
                 if (!control.timer())
                     continue;
-                const bool runs = control.handles(Event::Timer) && !control.tickTaker();
+                const bool runs = control.handles(Event::Timer) && !control.clock();
                 if (control.timer()->isActive() != runs)
                     return fail(
                         QStringLiteral("%1.%2 %3 in a loaded window")
@@ -870,14 +865,10 @@ void Exerciser::check()
     for (int i = m_startedBefore; i < started.size(); ++i) {
         if (!m_commandLines.contains(started[i]))
             return fail(QStringLiteral("launched %1").arg(started[i]));
-        // The browser is handed the address the command line names, minimised.
+        // The browser is handed the address the command line names.
         const QString address = program.platform.addresses[i].toString();
         if (started[i].section(u' ', 1) != address)
             return fail(QStringLiteral("launched %1 for the address %2").arg(started[i], address));
-        if (const ShowMode mode = program.platform.showModes[size_t(i)];
-            mode != ShowMode::Minimized)
-            return fail(
-                QStringLiteral("launched %1 in show mode %2").arg(started[i]).arg(int(mode)));
     }
     for (size_t i = m_errorsBefore; i < errors.size(); ++i) {
         if (errors[i].first != 53 || !program.platform.refuseStart)
@@ -906,7 +897,6 @@ void Exerciser::check()
     // Checked, the records go, so that the memory figures are the program's own.
     program.platform.started.clear();
     program.platform.addresses.clear();
-    program.platform.showModes.clear();
     program.platform.errors.clear();
 
     if (Form *portal = program.windows.find(WindowId::Frmkel)) {

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void holdsThePaths();
     void endsCommand22WithItsHost();
     void buildsTheCommandLines();
+    void handsOnTheAddressAsWritten_data();
+    void handsOnTheAddressAsWritten();
     void hostsAreWellFormed();
     void sharesOnlyThePairedCommandLines();
     void sharesHostsOnlyWithinOneSite();
@@ -206,11 +208,43 @@ void tst_LinkCatalogue::buildsTheCommandLines()
         QVERIFY2(url.userInfo().isEmpty() && !url.hasQuery() && !url.hasFragment(),
                  qPrintable(address));
         QCOMPARE(url.toString(), address);
-        // The address a browser is handed, made from the row's parts, is that same address.
+        // The address a browser is handed is that same address.
         QCOMPARE(kelora::linkUrl(entry), url);
         QCOMPARE(kelora::linkUrl(entry).toString(), address);
     }
     QCOMPARE(lowerCase, 1);
+}
+
+// A row whose path holds a query, a fragment or an escape opens the address its command line
+// names, not one with the "?", "#" or "%" escaped into the path; one that is no well-formed
+// address gives no URL, so that its launch fails rather than opens another address.
+void tst_LinkCatalogue::handsOnTheAddressAsWritten_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("wellFormed");
+    QTest::newRow("a query") << u"/index.php?id=7&lang=si"_s << true;
+    QTest::newRow("a query with an escaped space") << u"/find?q=lanka%20news"_s << true;
+    QTest::newRow("an escaped percent sign") << u"/50%25/"_s << true;
+    QTest::newRow("an escaped question mark in the path") << u"/what%3F/"_s << true;
+    QTest::newRow("a fragment") << u"/sinhala/#top"_s << true;
+    QTest::newRow("a lone percent sign") << u"/50%off/"_s << false;
+    QTest::newRow("a space") << u"/two words/"_s << false;
+}
+
+void tst_LinkCatalogue::handsOnTheAddressAsWritten()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, wellFormed);
+    const QByteArray pathCodes = path.toLatin1();
+    const kelora::LinkEntry entry{.controlName = "Command1"_L1,
+                                  .commandWord = "Explorer"_L1,
+                                  .host = "www.rivira.lk"_L1,
+                                  .path = QLatin1StringView(pathCodes),
+                                  .hoverText = "mqj;am;"_L1};
+    const QUrl url = kelora::linkUrl(entry);
+    QCOMPARE(url.isValid(), wellFormed);
+    if (wellFormed)
+        QCOMPARE(QString::fromLatin1(url.toEncoded()), kelora::linkAddress(entry));
 }
 
 // A host is a DNS name in lower case: dot-separated labels of letters, digits and hyphens,

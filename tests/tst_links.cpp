@@ -44,12 +44,6 @@ void walk(Form &portal, const QStringList &steps)
     }
 }
 
-// Every launch asks for the shell's show mode 2, minimised and activated.
-bool minimisedAndActivated(const std::vector<ShowMode> &modes)
-{
-    return std::ranges::all_of(modes, [](ShowMode mode) { return int(mode) == 2; });
-}
-
 QStringList captioned(Form &portal)
 {
     QStringList names;
@@ -104,8 +98,6 @@ void tst_Links::everyButtonLaunchesItsCommandLine()
         QCOMPARE(program.platform.addresses, QList<QUrl>(2, QUrl(linkAddress(*entry))));
     }
     QCOMPARE(buttons, 46);
-    QCOMPARE(program.platform.showModes.size(), size_t(2 * 46));
-    QVERIFY(minimisedAndActivated(program.platform.showModes));
     QVERIFY(program.platform.errors.empty());
     QVERIFY(portal.isVisible());
 }
@@ -127,8 +119,6 @@ void tst_Links::pressByKeyboard()
     QTest::keyClick(button, Qt::Key_Enter);
     QCOMPARE(program.platform.started, QStringList(3, commandLine));
     QCOMPARE(program.platform.addresses, QList<QUrl>(3, QUrl(linkAddress(entry))));
-    QCOMPARE(program.platform.showModes.size(), size_t(3));
-    QVERIFY(minimisedAndActivated(program.platform.showModes));
     QVERIFY(program.platform.errors.empty());
 }
 

@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include "model/cursors.h"
+#include "model/pictures.h"
 
 #include <QCursor>
 #include <QFontDatabase>
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void pixelRounding_data();
     void pixelRounding();
     void farOutsideTheWindow();
+    void clickedImageKeepsToTheWindow_data();
+    void clickedImageKeepsToTheWindow();
     void pointerShapes_data();
     void pointerShapes();
 };
@@ -273,6 +276,56 @@ void tst_Model::scaleUnits()
     bar.setWidth(bar.width() + 50.0f);
     QCOMPARE(bar.width(), 1265.0f);
     QCOMPARE(bar.widget()->width(), 84); // 1265 / 15 = 84.3
+}
+
+// A clicked image is a button only where the window shows it, its picture drawn where the
+// image lies: as the window is built, with the image over its left edge, and wherever the image
+// moves afterwards.
+void tst_Model::clickedImageKeepsToTheWindow_data()
+{
+    QTest::addColumn<int>("left"); // pixels; the image is 35 wide and loads at -10
+    QTest::newRow("as loaded, over the left edge") << -10;
+    QTest::newRow("moved inside") << 20;
+    QTest::newRow("moved over the right edge") << 85;
+    QTest::newRow("moved further over the left edge") << -30;
+}
+
+void tst_Model::clickedImageKeepsToTheWindow()
+{
+    QFETCH(int, left);
+    static const ControlSpec kImage[] = {
+        {.name = QLatin1StringView("Image1"),
+         .controlId = 1,
+         .kind = ControlKind::Image,
+         .left = -10 * kTwipsPerPixel,
+         .width = 35 * kTwipsPerPixel,
+         .height = 32 * kTwipsPerPixel,
+         .picture = QLatin1StringView("portal.Image4.picture")},
+    };
+    static const WindowSpec kWindow{.name = QLatin1StringView("Strip"),
+                                    .clientWidth = 100 * kTwipsPerPixel,
+                                    .clientHeight = 40 * kTwipsPerPixel,
+                                    .children = kImage};
+    static const std::vector<Binding> kClicked{
+        {.control = QLatin1StringView("Image1"),
+         .event = Event::Click,
+         .handler = [](Form &, Control *) {}},
+    };
+    static const WindowDefinition kDefinition{
+        .id = WindowId::Frmkel, .spec = kWindow, .bindings = kClicked};
+    TestProgram program;
+    const std::unique_ptr<Form> form = Form::load(kDefinition, program.windows);
+    Control &image = form->control(u"Image1");
+    image.setLeft(float(left * kTwipsPerPixel));
+
+    const QRect whole(left, 0, 35, 32);
+    const QRect seen = whole & form->rect();
+    QCOMPARE(image.widget()->geometry(), seen);
+    const QImage shot = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = Pictures()
+                               .picture(QLatin1StringView("portal.Image4.picture"))
+                               .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shot.copy(seen), picture.copy(seen.translated(-whole.topLeft())));
 }
 
 void tst_Model::farOutsideTheWindow()

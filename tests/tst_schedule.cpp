@@ -32,28 +32,19 @@ namespace {
 // a millisecond late).
 const QDateTime kStart(QDate(2026, 12, 13), QTime(7, 38, 22, 950));
 
-// The program's windows with every timer ticking at its interval, in and out of sight: none
-// has its ticks taken over.
+// The program's windows with every timer ticking at its interval, in and out of sight: the
+// portal window without its clock.
 WindowManager::Definitions everyTick()
 {
-    const std::array<const WindowDefinition *, 3> own{&portalWindow(), &splashWindow(),
-                                                      &aboutWindow()};
-    static std::array<std::vector<Binding>, 3> bindings;
-    static std::array<WindowDefinition, 3> definitions{
-        {portalWindow(), splashWindow(), aboutWindow()}};
-    for (std::size_t i = 0; i < 3; ++i) {
-        bindings[i].assign(own[i]->bindings.begin(), own[i]->bindings.end());
-        for (Binding &binding : bindings[i])
-            binding.takeTicks = nullptr;
-        definitions[i].bindings = bindings[i];
-    }
-    return {&definitions[0], &definitions[1], &definitions[2]};
+    static WindowDefinition portal = portalWindow();
+    portal.setUp = nullptr;
+    return {&portal, &splashWindow(), &aboutWindow()};
 }
 
 // A program whose timers tick on program time: a running timer's tick is due one interval
 // after it was started (or after its last tick), and due ticks run in the order the timers
 // were started, as the event loop runs them. Every timer of a window counts, its controls'
-// and those that took their ticks over.
+// and the clocks that run some of them.
 class Program
 {
 public:
@@ -259,7 +250,7 @@ void minimiseOwnWindowOnce(Form &form, Control *)
 } // namespace
 
 // The portal's clock runs its ticks as the window comes into sight; if one of them (here a
-// handler given to Timer4, which the clock takes first) takes the window out of sight again,
+// handler given to Timer4, which the clock runs first) takes the window out of sight again,
 // the window's timers stay as they are for an unseen window (the clock waits, only the credit
 // line ticks), the window is off the screen, and the clock runs once it is seen again.
 void tst_Schedule::waitingTickTakesItsWindowOutOfSight_data()
@@ -275,10 +266,13 @@ void tst_Schedule::waitingTickTakesItsWindowOutOfSight()
     std::vector<Binding> bindings(portalWindow().bindings.begin(), portalWindow().bindings.end());
     bindings.push_back({.control = QLatin1StringView("Timer4"),
                         .event = Event::Timer,
-                        .handler = minimise ? minimiseOwnWindowOnce : hideOwnWindowOnce,
-                        .takeTicks = PortalClock::take});
+                        .handler = minimise ? minimiseOwnWindowOnce : hideOwnWindowOnce});
     WindowDefinition portalDefinition = portalWindow();
     portalDefinition.bindings = bindings;
+    portalDefinition.setUp = [](Form &portal) {
+        static constexpr QStringView kTimers[] = {u"Timer4", u"Timer3", u"Timer2", u"Timer1"};
+        new PortalClock(portal, kTimers);
+    };
     const HeldTicks held;
     Program program({&portalDefinition, &splashWindow(), &aboutWindow()});
     Form &portal = program.windows.Get(WindowId::Frmkel);

@@ -133,8 +133,7 @@ void tst_Translations::language()
     QtPlatform platform;
     QString error;
     const LaunchRequest request{.commandLine = QStringLiteral("Explorer http://www.dinamina.lk/"),
-                                .address = QUrl(QStringLiteral("http://www.dinamina.lk/")),
-                                .showMode = ShowMode::Minimized};
+                                .address = QUrl(QStringLiteral("http://www.dinamina.lk/"))};
     QVERIFY(!platform.startProgram(request, &error));
     QCOMPARE(error, noBrowser);
 
