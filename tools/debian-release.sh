@@ -5,7 +5,8 @@
 # this repository's committed tree, runs the README's test command (tools/test.sh: every suite,
 # the sanitized run, the package built, checked with lintian, installed with apt and started).
 # Then it starts the installed package there under Xvfb and compares its portal window's pixels
-# with those of the given build of this machine, outside the clock and the credit line.
+# with those of the given build of this machine, outside the clock and the credit line, and has
+# piuparts install, remove and purge the package in a clean system of the release.
 #
 #   tools/debian-release.sh [CODENAME] [REFERENCE_KELORA]      e.g. trixie, or forky by hand
 #
@@ -115,7 +116,9 @@ if [ -n "$reference" ]; then
         || fail "the portal window on $codename differs from the reference outside the clock; see $out/difference-elsewhere.png"
 fi
 
+# piuparts of the release itself: an older one takes the newer release's own diversions (its
+# merged /usr) for leftovers of the package.
 step "Debian $codename: the package installed, removed and purged in a clean system"
-tools/piuparts.sh "$out/$(basename "$deb")" "$codename"
+inside bash -c "cd /src/kelora && tools/piuparts.sh build-package/$(basename "$deb")" </dev/null
 
 step "Debian $codename: done in $((SECONDS - started)) s; $(basename "$deb"), $(stat -c %s "$deb") bytes"

@@ -26,7 +26,7 @@ declare -A groups=(
     [qt-mingw]="ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils"
     [artwork]="python3 python3-pil fonts-noto-core fonts-urw-base35 fonts-dejavu-core zopfli"
     [release]="debootstrap git xvfb xauth xdotool imagemagick"
-    [piuparts]="piuparts"
+    [piuparts]="piuparts debootstrap"
 )
 
 # Debian 12 ships Liberation Sans Narrow (the credit line's face) in fonts-liberation; from

@@ -20,7 +20,6 @@ codename=${2:-${VERSION_CODENAME:?this machine names no release; give a code nam
 tools/deps.sh piuparts
 mirror=$(debian_mirror)
 log=$(mktemp)
-on_exit rm -f "$log"
 started=$SECONDS
 if ! piuparts --distribution="$codename" --mirror="$mirror main" --no-upgrade-test \
     --warn-on-debsums-errors "$deb" >"$log" 2>&1; then
@@ -28,5 +27,6 @@ if ! piuparts --distribution="$codename" --mirror="$mirror main" --no-upgrade-te
     fail "piuparts failed for $(basename "$deb") on $codename (its whole log: $log)"
 fi
 grep -E 'PASS|INFO: (Installation|Removal|Purging)' "$log" | tail -n 3
+rm -f "$log"
 echo "$me: $(basename "$deb") installs, removes and purges cleanly on $codename" \
     "($((SECONDS - started)) s)"
