@@ -15,7 +15,8 @@ def buttons(node, depth=0):
     """Every push button at or below node; the program's windows nest far less than 8 deep."""
     if node is None or depth > 8:
         return
-    if node.getRoleName() == "push button":
+    # By the role itself: its name is "push button" up to AT-SPI 2.46, "button" in 2.56.
+    if node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
         yield node
     for child in node:
         yield from buttons(child, depth + 1)

@@ -43,7 +43,7 @@ session() {
     on_exit kill "$app" "$bus"
     wait_for 30 shown_or_ended "$log" "$app" || true
     local toplevel
-    toplevel=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("KELORA 1.00")' "$log" | head -n 1 \
+    toplevel=$(grep -o 'xdg_toplevel[@#][0-9]*\.set_title("KELORA 1.00")' "$log" | head -n 1 \
         | cut -d. -f1) || true
     if [ -z "$toplevel" ]; then
         ended "$app" && fail "the program ended before its window appeared"
@@ -64,7 +64,7 @@ session() {
         || fail "the minimise image sent no set_minimized to $toplevel"
     grep -q "$toplevel\.set_title(\"Kelora 2.00\")" <<<"$since" \
         || fail "the minimised window was not retitled on $toplevel"
-    ! grep -E -q 'create_surface|get_toplevel|xdg_toplevel@[0-9]*\.destroy' <<<"$since" \
+    ! grep -E -q 'create_surface|get_toplevel|xdg_toplevel[@#][0-9]*\.destroy' <<<"$since" \
         || fail "minimising made a new surface: $(grep -E 'create_surface|get_toplevel|destroy' <<<"$since")"
     echo "the minimise image minimised $toplevel, the same toplevel, with no new surface"
 
