@@ -112,8 +112,10 @@ if [ -n "$reference" ]; then
     cp "$system/tmp/portal.png" "$out/$codename.png"
     read -r everywhere elsewhere < <(portal_difference "$out/reference.png" "$out/$codename.png" "$out")
     echo "portal pixels differing: $everywhere % in all, $elsewhere % outside the clock and the credit line"
-    awk -v p="$elsewhere" 'BEGIN { exit !(p == 0) }' \
-        || fail "the portal window on $codename differs from the reference outside the clock; see $out/difference-elsewhere.png"
+    # As for the Windows build: the pictures must be the same, and at most a trace of an edge
+    # drawn otherwise (0.05 %, 340 pixels) is let through.
+    awk -v p="$elsewhere" 'BEGIN { exit !(p <= 0.05) }' \
+        || fail "$elsewhere % of the portal window on $codename differs from the reference outside the clock (at most 0.05 %); see $out/difference-elsewhere.png"
 fi
 
 # piuparts of the release itself: an older one takes the newer release's own diversions (its
