@@ -142,12 +142,9 @@ QStringList platformPluginFolders()
     return folders;
 }
 
-// Whether `file` is a platform plugin for `name` that loads: a missing DLL it needs, a
-// truncated copy or one the antivirus holds fails here.
-bool loadsPlatform(const QString &file, const QString &name)
+// Whether a plugin's metadata is that of a platform plugin for `name`.
+bool isPlatform(const QJsonObject &data, const QString &name)
 {
-    QPluginLoader plugin(file);
-    const QJsonObject data = plugin.metaData();
     if (!data.value(QLatin1StringView("IID"))
              .toString()
              .startsWith(QLatin1StringView("org.qt-project.Qt.QPA.QPlatformIntegrationFactory")))
@@ -156,11 +153,18 @@ bool loadsPlatform(const QString &file, const QString &name)
                                 .toObject()
                                 .value(QLatin1StringView("Keys"))
                                 .toArray();
-    const bool named = std::ranges::any_of(keys, [&](const QJsonValue &key) {
+    return std::ranges::any_of(keys, [&](const QJsonValue &key) {
         return key.toString().compare(name, Qt::CaseInsensitive) == 0;
     });
+}
+
+// Whether `file` is a platform plugin for `name` that loads: a missing DLL it needs, a
+// truncated copy or one the antivirus holds fails here.
+bool loadsPlatform(const QString &file, const QString &name)
+{
+    QPluginLoader plugin(file);
     // Left loaded: the toolkit loads it next.
-    return named && plugin.load();
+    return isPlatform(plugin.metaData(), name) && plugin.load();
 }
 
 // Whether an installed font draws the letters of `text`. Where none does, a translation would
@@ -219,6 +223,12 @@ void keepTaskbarBehaviour(QApplication &application)
 bool checkPlatformPlugin(const QTranslator &translation)
 {
     const QString name = platformName();
+    // A program linked with a static Qt carries its platform plugins inside it.
+    const QList<QStaticPlugin> linkedIn = QPluginLoader::staticPlugins();
+    if (std::ranges::any_of(linkedIn, [&](const QStaticPlugin &plugin) {
+            return isPlatform(plugin.metaData(), name);
+        }))
+        return true;
     const QStringList folders = platformPluginFolders();
     for (const QString &folder : folders) {
         const QDir dir(folder);

@@ -363,7 +363,8 @@ void tst_CommandLine::subsystems()
 void tst_CommandLine::platformPluginUnusable_data()
 {
 #ifndef KELORA_QT_LIBRARIES
-    QSKIP("the platform plugin is checked before the toolkit's own box, which only Windows has");
+    QSKIP("a platform plugin of its own file, beside Qt's DLLs, is checked before the toolkit's "
+          "own box, which only Windows has; a static Qt links it into the program");
 #else
     QTest::addColumn<QString>("plugin"); // what platforms\qwindows.dll holds; none if null
     QTest::addColumn<QStringList>("environment");
