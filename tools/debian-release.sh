@@ -82,7 +82,6 @@ mount -t proc proc "$system/proc"
 mount -t sysfs sysfs "$system/sys"
 mount --rbind /dev "$system/dev"
 mount --make-rslave "$system/dev"
-mount -t tmpfs tmpfs "$system/tmp"
 cp /etc/resolv.conf "$system/etc/resolv.conf"
 # What the stage's test run is handed: a fresh clone, and the Qt for MinGW when there is one.
 git clone --quiet --no-hardlinks "$PWD" "$system/src/kelora"
