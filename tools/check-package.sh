@@ -269,9 +269,10 @@ dpkg-deb --info "$deb"
 contents=$(dpkg-deb --contents "$deb" | awk '{print $6}')
 echo "$contents"
 depends=", $(dpkg-deb --field "$deb" Depends),"
-# The captions are the program's core, so the font that draws them is a dependency.
+# The captions are the program's core, so the font that draws them is a dependency. From Debian
+# 13 on the Qt core library's package is named with t64 (its 64-bit time).
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-noto-core; do
-    [[ $depends == *", $needed "* || $depends == *", $needed,"* ]] \
+    [[ $depends == *", $needed "* || $depends == *", $needed,"* || $depends == *", ${needed}t64 "* ]] \
         || fail "Depends lacks $needed: $depends"
 done
 [[ ", $(dpkg-deb --field "$deb" Recommends)," == *", qt6-wayland,"* ]] \
