@@ -30,6 +30,21 @@ QStringList lines(const QByteArray &text)
     return result;
 }
 
+// Starts `process` with nothing on its standard input and returns what it printed and how it
+// ended; an empty Run when it has not ended within `milliseconds` (it is killed).
+Run finish(QProcess &process, int milliseconds)
+{
+    process.start();
+    process.closeWriteChannel();
+    if (!process.waitForFinished(milliseconds)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitCode(), process.exitStatus(), lines(process.readAllStandardOutput()),
+            lines(process.readAllStandardError())};
+}
+
 // Runs the program (`program`, else the build's) with nothing in its environment but PATH, HOME
 // and `variables`, so no display, locale or platform of the test run reaches it.
 Run runProgram(const QStringList &arguments, const QStringList &variables,
@@ -46,15 +61,9 @@ Run runProgram(const QStringList &arguments, const QStringList &variables,
         environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitCode(), process.exitStatus(), lines(process.readAllStandardOutput()),
-            lines(process.readAllStandardError())};
+    process.setProgram(program);
+    process.setArguments(arguments);
+    return finish(process, 60000);
 }
 
 // Runs `kelora` as cmd runs a command typed at its prompt (`cmd /c`, the command line given
@@ -69,15 +78,7 @@ Run runFromCmd(const QString &command)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("LANG"));
     process.setProcessEnvironment(environment);
-    process.start();
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return {process.exitCode(), process.exitStatus(), lines(process.readAllStandardOutput()),
-            lines(process.readAllStandardError())};
+    return finish(process, 30000);
 #else
     Q_UNUSED(command);
     return {};

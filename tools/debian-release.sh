@@ -109,7 +109,8 @@ if [ -n "$reference" ]; then
     in_xvfb 120 "$self" --shoot "$(realpath "$reference")" "$out/reference.png" </dev/null
     inside bash -c 'cd /src/kelora && . tools/lib.sh && in_xvfb 120 tools/debian-release.sh --shoot /usr/bin/kelora /tmp/portal.png' </dev/null
     cp "$system/tmp/portal.png" "$out/$codename.png"
-    read -r everywhere elsewhere < <(portal_difference "$out/reference.png" "$out/$codename.png" "$out")
+    shares=$(portal_difference "$out/reference.png" "$out/$codename.png" "$out")
+    read -r everywhere elsewhere <<<"$shares"
     echo "portal pixels differing: $everywhere % in all, $elsewhere % outside the clock and the credit line"
     # As for the Windows build: the pictures must be the same, and at most a trace of an edge
     # drawn otherwise (0.05 %, 340 pixels) is let through.

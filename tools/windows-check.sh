@@ -210,15 +210,6 @@ close_program() {
     echo "the close image ($close_control) ended it with status 0"
 }
 
-# The share, in per cent, of the portal window's pixels that differ by more than 10 % between two
-# pictures of it; the differing pixels are marked in the third.
-differing_percent() {
-    local count
-    count=$(compare -metric AE -fuzz 10% "$1" "$2" "$3" 2>&1 >/dev/null || true)
-    [[ $count =~ ^[0-9]+$ ]] || fail "the two windows' pixels cannot be compared: $count"
-    awk -v n="$count" -v w="$window_width" -v h="$window_height" 'BEGIN { printf "%.3f", 100 * n / (w * h) }'
-}
-
 # The portal window's pixels, the pointer away from every button so that no caption shows.
 shoot() {
     xdotool mousemove 0 0
@@ -389,8 +380,17 @@ session() {
     expect_installed "$default_folder" "$version" 1
 
     step "starting it from the Start-menu entry"
-    start_program wine start /wait 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Kelora.lnk'
-    close_program
+    # Wine 10's start does not wait for a shortcut's program and ends with a status of its own, so
+    # the program is followed through its window's process; its own status is checked below, when
+    # it is started directly.
+    start_program wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Kelora.lnk'
+    local shortcut_pid
+    shortcut_pid=$(xdotool getwindowpid "$win") || fail "the shortcut's window names no process"
+    tr '\0' ' ' <"/proc/$shortcut_pid/cmdline" | grep -qF "${default_folder#C:}\\kelora.exe" \
+        || fail "the shortcut started $(tr '\0' ' ' <"/proc/$shortcut_pid/cmdline"), not the installed kelora.exe"
+    press "$close_control"
+    wait_for 15 ended "$shortcut_pid" || fail "the close image did not end the shortcut's program within 15 s"
+    echo "the shortcut started $default_folder\\kelora.exe; the close image ($close_control) ended it"
 
     step "/D= with a space and Sinhala letters, over the installation in the default folder"
     setup 0 "$setup_exe" "/D=$spaced_folder"
@@ -412,21 +412,11 @@ session() {
     start_program wine "$spaced_folder\\kelora.exe"
     shoot "$work/windows.png"
     if [ -n "$linux" ]; then
-        differing=$(differing_percent "$work/linux.png" "$work/windows.png" "$work/difference.png")
-        echo "$differing % of the pixels differ by more than 10 % from the Linux build's"
-        # The date and time ovals and the credit line's row, blacked out in both.
-        local masks=(-fill black) left top width height
-        for index in 0 1; do
-            read -r left top width height <<<"$(control_box Shape2 "$index")"
-            masks+=(-draw "rectangle $((left / 15)),$((top / 15)) $(((left + width) / 15)),$(((top + height) / 15))")
-        done
-        read -r left top width height <<<"$(control_box Label1)"
-        masks+=(-draw "rectangle 0,$((top / 15)) $((window_width - 1)),$(((top + height) / 15))")
-        convert "$work/linux.png" "${masks[@]}" "$work/linux-masked.png"
-        convert "$work/windows.png" "${masks[@]}" "$work/windows-masked.png"
-        elsewhere=$(differing_percent "$work/linux-masked.png" "$work/windows-masked.png" \
-            "$work/difference-elsewhere.png")
-        echo "$elsewhere % outside the date and time ovals and the credit line's row"
+        local shares
+        shares=$(portal_difference "$work/linux.png" "$work/windows.png" "$work")
+        read -r differing elsewhere <<<"$shares"
+        echo "$differing % of the pixels differ by more than 10 % from the Linux build's," \
+            "$elsewhere % outside the date and time ovals and the credit line's row"
         awk -v p="$differing" -v max="$max_differing_percent" 'BEGIN { exit !(p <= max) }' \
             || fail "$differing % of the portal window's pixels differ from the Linux build's (at most $max_differing_percent %); see $work/difference.png"
         awk -v p="$elsewhere" -v max="$max_differing_percent_elsewhere" 'BEGIN { exit !(p <= max) }' \
