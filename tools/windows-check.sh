@@ -192,6 +192,32 @@ start_program() {
         || fail "the window is $WIDTH x $HEIGHT, not $window_width x $window_height"
 }
 
+# context_switches PID: how often the process's threads have been woken so far, the times each
+# gave up the processor and the times it was taken from them.
+context_switches() {
+    cat /proc/"$1"/task/*/status 2>/dev/null \
+        | awk '/^(non)?voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
+}
+
+# hold WINDOWS_PATH: another program opens that file as a program holds a file it uses (others
+# may read it, not replace or delete it) and keeps it until release.
+hold() {
+    if [ ! -f "$work/hold-file.exe" ]; then
+        x86_64-w64-mingw32-gcc -municode -O2 -o "$work/hold-file.exe" "$root/tools/windows-hold-file.c" \
+            || fail "tools/windows-hold-file.c could not be built"
+    fi
+    wine "$work/hold-file.exe" "$1" >"$work/hold.log" 2>&1 &
+    holder=$!
+    on_exit kill "$holder"
+    wait_for 30 grep -q "^held" "$work/hold.log" || fail "$1 could not be held: $(cat "$work/hold.log")"
+    echo "another program holds $1"
+}
+
+release() {
+    stop "$holder" 2>/dev/null || true
+    echo "released"
+}
+
 # press CONTROL: a click on the middle of that control of the portal window.
 press() {
     local left top width height
@@ -400,7 +426,7 @@ session() {
         verify_signature "$(unix_path "$spaced_folder")/uninstall.exe"
     fi
 
-    local differing="" elsewhere=""
+    local differing="" elsewhere="" wake_ups=""
     if [ -n "$linux" ]; then
         step "the Linux build's portal window"
         start_program env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$linux"
@@ -408,8 +434,11 @@ session() {
         close_program
     fi
 
-    step "starting the installed kelora.exe"
-    start_program wine "$spaced_folder\\kelora.exe"
+    step "starting the installed kelora.exe, its calls to Windows' timers traced"
+    start_program env WINEDEBUG=-all,+mmtime wine "$spaced_folder\\kelora.exe"
+    local shown_at=$EPOCHREALTIME pid switches_before
+    pid=$(xdotool getwindowpid "$win") || fail "the portal window names no process"
+    switches_before=$(context_switches "$pid")
     shoot "$work/windows.png"
     if [ -n "$linux" ]; then
         local shares
@@ -422,6 +451,19 @@ session() {
         awk -v p="$elsewhere" -v max="$max_differing_percent_elsewhere" 'BEGIN { exit !(p <= max) }' \
             || fail "$elsewhere % of the pixels outside the clock and the credit line differ from the Linux build's (at most $max_differing_percent_elsewhere %); see $work/difference-elsewhere.png"
     fi
+
+    step "a minute of the portal: no multimedia timer, and the wake-ups it costs"
+    local seconds raising
+    sleep "$(awk -v t="$shown_at" -v now="$EPOCHREALTIME" 'BEGIN { s = 60 - (now - t); print (s > 0 ? s : 0) }')"
+    seconds=$(awk -v t="$shown_at" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.1f", now - t }')
+    wake_ups=$(awk -v a="$switches_before" -v b="$(context_switches "$pid")" -v s="$seconds" \
+        'BEGIN { printf "%.1f", (b - a) / s }')
+    # A precise or short timer the toolkit arms with winmm's timeSetEvent, which Wine traces
+    # (timeBeginPeriod it does not).
+    raising=$(grep -c 'trace:mmtime:timeSetEvent (' "$work/app.log" || true)
+    echo "in $seconds s of the portal: $raising multimedia timers armed (timeSetEvent)," \
+        "$wake_ups wake-ups a second of kelora.exe"
+    [ "$raising" = 0 ] || fail "kelora.exe armed multimedia timers: $(grep 'timeSetEvent (' "$work/app.log" | head -n 3)"
 
     step "a press on the Lakbima button"
     local address
@@ -442,35 +484,31 @@ session() {
     expect_installed "$spaced_folder" "$version" 1
     close_program
 
-    step "a failed write: a DLL in use in the folder /D= names; undone"
+    step "a failed write: a file of Kelora's that another program holds, in the folder /D= names; undone"
     local locked
     locked=$(unix_path "$locked_folder")
     mkdir -p "$locked"
-    cp -r "$stage"/. "$locked"/
-    mv "$locked/kelora.exe" "$locked/holder.exe"
-    # The same program under another name holds the folder's DLLs open.
-    start_program wine "$locked_folder\\holder.exe"
+    cp "$stage/kelora.com" "$locked/"
+    hold "$locked_folder\\kelora.com"
     setup 3 "$setup_exe" "/D=$locked_folder"
     [ ! -e "$locked/kelora.exe" ] && [ ! -e "$locked/uninstall.exe" ] \
         || fail "the failed setup left kelora.exe or uninstall.exe in $locked_folder"
     expect_installed "$spaced_folder" "$version" 1
-    close_program
+    release
     rm -rf "$locked"
 
-    step "the quiet uninstall while another program holds a DLL of the folder: nothing removed"
+    step "the quiet uninstall while another program holds a file of the folder: nothing removed"
     local installed
     installed=$(unix_path "$spaced_folder")
-    cp "$installed/kelora.exe" "$installed/holder.exe"
-    start_program wine "$spaced_folder\\holder.exe"
+    hold "$spaced_folder\\kelora.com"
     quiet_uninstall 3
-    diff <( (cd "$stage" && find . -type f) | sed 's,^\./,,' | { cat; echo uninstall.exe; echo holder.exe; } | sort) \
+    diff <( (cd "$stage" && find . -type f) | sed 's,^\./,,' | { cat; echo uninstall.exe; } | sort) \
         <( (cd "$installed" && find . -type f) | sed 's,^\./,,' | sort) \
         || fail "the refused uninstall removed files"
     read_entries
     [ "$entries" = 1 ] || fail "the refused uninstall removed the entry"
     echo "nothing removed: every file and the entry are there"
-    close_program
-    rm "$installed/holder.exe"
+    release
 
     step "silent install again, over the same version"
     setup 0 "$setup_exe"
@@ -498,6 +536,7 @@ session() {
         printf "installer size:  %.1f MB (%d bytes; target at most 13.5 MB)\n", s / 1048576, s
         printf "installed size:  %.1f MB (%d bytes, with the uninstaller; target at most 35 MB)\n", i / 1048576, i
         printf "portable zip:    %.1f MB (%d bytes)\n", z / 1048576, z }'
+    echo "wake-ups of kelora.exe with the portal shown: $wake_ups a second"
     [ -z "$differing" ] \
         || echo "portal pixels differing from the Linux build's: $differing % ($elsewhere % outside the clock and the credit line)"
     echo "exit statuses seen:"
@@ -511,7 +550,7 @@ if [ "${1:-}" = --session ]; then
 fi
 [ $# -ge 1 ] && [ $# -le 2 ] || fail "usage: tools/windows-check.sh BUILD_DIR [LINUX_KELORA]"
 for program in wine wineserver xvfb-run xdotool import convert compare iconv python3 cmake \
-    localedef x86_64-w64-mingw32-objdump; do
+    localedef x86_64-w64-mingw32-objdump x86_64-w64-mingw32-gcc; do
     command -v "$program" >/dev/null || fail "no $program here: tools/deps.sh windows installs it"
 done
 if [ -n "${KELORA_SIGN_CA:-}" ]; then
