@@ -41,10 +41,11 @@ tools/check-package.sh
 stage_done "the package check"
 
 # The Windows build needs Debian 13's MinGW-w64 and Qt 6.8 tools (tools/windows.sh) and runs when
-# KELORA_QT_MINGW names the static Qt for MinGW (for instance
-# ../shared/windows/qt6.8.2-mingw-w64-x86_64-static.tar.xz). FIXME: CI leaves it out until the
-# installer check passes with the one-file build: started from its Start-menu entry and closed,
-# the program ends there with status 3.
+# KELORA_QT_MINGW names the static Qt for MinGW; CI takes the one kept beside the repository.
+shared_qt=../shared/windows/qt6.8.2-mingw-w64-x86_64-static.tar.xz
+if [ -z "${KELORA_QT_MINGW:-}" ] && [ "${CI:-}" = true ] && [ -f "$shared_qt" ]; then
+    export KELORA_QT_MINGW=$PWD/$shared_qt
+fi
 . /etc/os-release
 windows_here=true
 [ "${VERSION_CODENAME:-}" = bookworm ] && windows_here=false
