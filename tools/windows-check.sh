@@ -533,7 +533,7 @@ session() {
     setup_bytes=$(stat -c %s "$setup_exe")
     zip_bytes=$(stat -c %s "$zip")
     awk -v s="$setup_bytes" -v i="$installed_bytes" -v z="$zip_bytes" 'BEGIN {
-        printf "installer size:  %.1f MB (%d bytes; target at most 13.5 MB)\n", s / 1048576, s
+        printf "installer size:  %.1f MB (%d bytes; target at most 11 MB)\n", s / 1048576, s
         printf "installed size:  %.1f MB (%d bytes, with the uninstaller; target at most 35 MB)\n", i / 1048576, i
         printf "portable zip:    %.1f MB (%d bytes)\n", z / 1048576, z }'
     echo "wake-ups of kelora.exe with the portal shown: $wake_ups a second"
