@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the project's bash scripts share: failing with the script's name, waiting for something
-# to happen, a virtual screen, a window by its title, openbox, and the steps run at the end.
+# to happen, a virtual screen, a window by its title, openbox, the steps run at the end, and the
+# portal window's size, places and pixels.
 #
 #   . tools/lib.sh    (from the top of the repository)
 
@@ -84,22 +85,47 @@ debian_mirror() {
     echo "${mirror:-http://deb.debian.org/debian}"
 }
 
+# The portal window's tables, read where the program keeps them, so that the checks take its
+# size and its controls' places from the program itself.
+portal_spec=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/portal/portal_spec.cpp
+# window_field NAME: a field of the portal window's own row (kPortal).
+window_field() {
+    sed -n '/^const WindowSpec kPortal{/,/^};/p' "$portal_spec" \
+        | sed -n "s/^ *\.$1 = \(L(\"\)\{0,1\}\([^\")]*\)\(\")\)\{0,1\},.*/\2/p"
+}
+# control_box NAME [INDEX]: "left top width height" of a control, in twips.
+control_box() {
+    local row
+    row=$(grep -F "{.name = L(\"$1\")" "$portal_spec" | grep -F "${2:+.index = $2,}" | head -n 1)
+    [ -n "$row" ] || fail "no control $1 in $portal_spec"
+    local field values=()
+    for field in left top width height; do
+        values+=("$(sed -n "s/.*\.$field = \(-\{0,1\}[0-9]*\).*/\1/p" <<<"$row")")
+    done
+    echo "${values[*]}"
+}
+
 # portal_difference A.png B.png DIR: the shares, in per cent, of the portal window's pixels that
 # differ by more than 10 % between two pictures of it, everywhere and outside the date and time
 # ovals and the credit line's row (which a clock a second apart, another zone's format or a tick
 # of the credit line may change), printed as two numbers; DIR receives the marked differences.
+# Status 1 when the pictures cannot be compared.
 portal_difference() {
-    local a=$1 b=$2 dir=$3 masks=(-fill black) left everywhere elsewhere
-    # The ovals (Shape2: 3600 and 9240, 1080 twips; 2295 x 735) and the credit line's row
-    # (Label1: 9840 twips down, 255 high), blacked out in both.
-    for left in 3600 9240; do
-        masks+=(-draw "rectangle $((left / 15)),$((1080 / 15)) $(((left + 2295) / 15)),$(((1080 + 735) / 15))")
+    local a=$1 b=$2 dir=$3 masks=(-fill black) box left top width height index everywhere elsewhere
+    # The ovals (Shape2) and the credit line's row (Label1), blacked out in both.
+    for index in 0 1; do
+        box=$(control_box Shape2 "$index") || return 1
+        read -r left top width height <<<"$box"
+        masks+=(-draw "rectangle $((left / 15)),$((top / 15)) $(((left + width) / 15)),$(((top + height) / 15))")
     done
-    masks+=(-draw "rectangle 0,$((9840 / 15)) 985,$(((9840 + 255) / 15))")
-    convert "$a" "${masks[@]}" "$dir/a-masked.png"
-    convert "$b" "${masks[@]}" "$dir/b-masked.png"
-    everywhere=$(differing_percent "$a" "$b" "$dir/difference.png")
-    elsewhere=$(differing_percent "$dir/a-masked.png" "$dir/b-masked.png" "$dir/difference-elsewhere.png")
+    box=$(control_box Label1) || return 1
+    read -r left top width height <<<"$box"
+    masks+=(-draw "rectangle 0,$((top / 15)) $(($(window_field clientWidth) / 15 - 1)),$(((top + height) / 15))")
+    convert "$a" "${masks[@]}" "$dir/a-masked.png" && convert "$b" "${masks[@]}" "$dir/b-masked.png" \
+        || return 1
+    everywhere=$(differing_percent "$a" "$b" "$dir/difference.png") || return 1
+    elsewhere=$(differing_percent "$dir/a-masked.png" "$dir/b-masked.png" "$dir/difference-elsewhere.png") \
+        || return 1
     echo "$everywhere $elsewhere"
 }
 
@@ -110,5 +136,6 @@ differing_percent() {
     local count
     count=$(compare -metric AE -fuzz 10% "$1" "$2" "$3" 2>&1 >/dev/null || true)
     [[ $count =~ ^[0-9]+$ ]] || fail "the two windows' pixels cannot be compared: $count"
-    awk -v n="$count" 'BEGIN { printf "%.3f", 100 * n / (986 * 685) }'
+    awk -v n="$count" -v w="$(($(window_field clientWidth) / 15))" -v h="$(($(window_field clientHeight) / 15))" \
+        'BEGIN { printf "%.3f", 100 * n / (w * h) }'
 }

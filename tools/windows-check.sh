@@ -37,24 +37,6 @@ readonly packaging=$root/packaging/windows
 readonly max_differing_percent=2
 readonly max_differing_percent_elsewhere=0.05
 
-# The portal's tables, read where the program keeps them.
-portal_spec=$root/portal/portal_spec.cpp
-# window_field NAME: a field of the portal window's own row (kPortal).
-window_field() {
-    sed -n '/^const WindowSpec kPortal{/,/^};/p' "$portal_spec" \
-        | sed -n "s/^ *\.$1 = \(L(\"\)\{0,1\}\([^\")]*\)\(\")\)\{0,1\},.*/\2/p"
-}
-# control_box NAME [INDEX]: "left top width height" of a control, in twips.
-control_box() {
-    local row
-    row=$(grep -F "{.name = L(\"$1\")" "$portal_spec" | grep -F "${2:+.index = $2,}" | head -n 1)
-    [ -n "$row" ] || fail "no control $1 in $portal_spec"
-    local field out=()
-    for field in left top width height; do
-        out+=("$(sed -n "s/.*\.$field = \(-\{0,1\}[0-9]*\).*/\1/p" <<<"$row")")
-    done
-    echo "${out[*]}"
-}
 caption=$(window_field caption)
 window_width=$(($(window_field clientWidth) / 15))
 window_height=$(($(window_field clientHeight) / 15))
