@@ -118,10 +118,13 @@ def check_links(pages, root):
 
 
 def cmake_files(root):
-    return [p for p in root.rglob("*") if p.is_file()
-            and (p.name == "CMakeLists.txt" or p.suffix == ".cmake")
-            and not any(part.startswith("build") or part.startswith(".")
-                        for part in p.relative_to(root).parts[:-1])]
+    # Build folders are not walked into: one may hold a whole system, mounts and all.
+    found = []
+    for folder, subfolders, files in os.walk(root):
+        subfolders[:] = [name for name in subfolders if not name.startswith(("build", "."))]
+        found += [Path(folder) / name for name in files
+                  if name == "CMakeLists.txt" or name.endswith(".cmake")]
+    return found
 
 
 def name_pattern(name):

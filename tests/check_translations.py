@@ -111,23 +111,30 @@ def check_metainfo(path):
             if not any(e.get(XML_LANG) == language and (e.text or "").strip()
                        for e in root.findall(tag)):
                 fail(f"{path}: no <{tag} xml:lang=\"{language}\">")
-    # A description translates paragraph by paragraph and item by item.
-    description = root.find("description")
-    for tag in ("p", "li"):
-        elements = list(description.iter(tag))
-        english = sum(1 for e in elements if e.get(XML_LANG) is None)
-        for language in LANGUAGES:
-            translated = sum(1 for e in elements
-                             if e.get(XML_LANG) == language and "".join(e.itertext()).strip())
-            if translated != english:
-                fail(f"{path}: the description has {english} <{tag}> in English and "
-                     f"{translated} in {language}")
+    # A description translates paragraph by paragraph and item by item: the program's, and each
+    # release's notes for users.
+    descriptions = [("the description", root.find("description"))]
+    descriptions += [(f"release {r.get('version')}'s notes", r.find("description"))
+                     for r in root.iter("release")]
+    for name, description in descriptions:
+        if description is None:
+            fail(f"{path}: {name} are missing")
+        for tag in ("p", "li"):
+            elements = list(description.iter(tag))
+            english = sum(1 for e in elements if e.get(XML_LANG) is None)
+            for language in LANGUAGES:
+                translated = sum(1 for e in elements
+                                 if e.get(XML_LANG) == language and "".join(e.itertext()).strip())
+                if translated != english:
+                    fail(f"{path}: {name} have {english} <{tag}> in English and "
+                         f"{translated} in {language}")
     for element in root.iter():
         if element.get(XML_LANG) in LANGUAGES:
             text = " ".join("".join(element.itertext()).split())
             check_no_english(f"{Path(path).name}: <{element.tag} xml:lang=\"{element.get(XML_LANG)}\">",
                              text)
-    print(f"{Path(path).name}: name, summary and description in {', '.join(LANGUAGES)}")
+    print(f"{Path(path).name}: name, summary, description and release notes in "
+          f"{', '.join(LANGUAGES)}")
 
 
 def main():

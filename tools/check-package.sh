@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package as a distribution would (Debian's hardening flags), installs the
-# build stripped to another prefix and under DESTDIR, builds the package again in another
-# directory with CMake's default prefix and requires the same bytes, validates its
-# desktop entry and AppStream metadata, checks it with lintian --pedantic, installs it with
-# apt-get, reads its manual page and runs --help and --version without a display and in
-# Sinhala and Tamil, then starts the installed program under a real window manager (openbox in
-# Xvfb): its window must appear with its caption, icon and no frame, its minimise and close
-# images must work, and every shared library it loads must come from a package it depends on.
+# Checks Kelora's Debian package as a user's system meets it: validates its desktop entry and
+# AppStream metadata, checks the binary's hardening, installs the package with apt-get, reads
+# its manual page and runs --help and --version without a display and in Sinhala and Tamil,
+# then starts the installed program under a real window manager (openbox in Xvfb): its window
+# must appear with its caption, icon and no frame, its minimise and close images must work, and
+# every shared library it loads must come from a package it depends on. Given a CMake build
+# folder too, it installs that build stripped to another prefix and under DESTDIR, as a plain
+# `cmake --install` user does, and requires exactly upstream's own files there.
 #
-#   tools/check-package.sh    (KELORA_PACKAGE_BUILD chooses the build directory)
+#   tools/check-package.sh DEB [BUILD]      DEB from tools/debian-package.sh
 #
 # Needs root or sudo for apt-get; leaves the package installed.
 set -euo pipefail
@@ -195,74 +195,46 @@ if [ "${1:-}" = --names ]; then
     exit
 fi
 
-build=${KELORA_PACKAGE_BUILD:-build-package}
+deb=$(realpath "${1:?usage: tools/check-package.sh DEB [BUILD]}")
+build=${2:-}
+[ -f "$deb" ] || fail "no package $deb"
 tools/deps.sh build fonts package
 
 work=$(mktemp -d)
 on_exit rm -rf "$work"
-
-step "building the package with Debian's hardening flags"
-# What debhelper would give the build: every hardening feature, -Wl,-z,now among them, and the
-# preprocessor's flags (_FORTIFY_SOURCE) with the compiler's, since CMake reads no CPPFLAGS.
-# Given on the command line, so that a build directory made before takes them too.
-eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh 2>/dev/null)"
-# package DIRECTORY CMAKE-OPTION...: builds in DIRECTORY and packs it there.
-package() {
-    local directory=$1
-    shift
-    cmake -S . -B "$directory" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-        "-DCMAKE_CXX_FLAGS=$CPPFLAGS $CXXFLAGS" "-DCMAKE_EXE_LINKER_FLAGS=$LDFLAGS" "$@" >/dev/null
-    cmake --build "$directory" -j"$(nproc)" >"$work/build.log" 2>&1 || {
-        cat "$work/build.log"
-        fail "the build in $directory failed"
-    }
-    rm -f "$directory"/kelora_*.deb
-    (cd "$directory" && cpack -G DEB >"$work/cpack.log" 2>&1) || {
-        cat "$work/cpack.log"
-        fail "cpack in $directory failed"
-    }
-}
-package "$build" -DCMAKE_INSTALL_PREFIX=/usr
-deb=$(realpath "$build"/kelora_*.deb)
 version=$(dpkg-deb --field "$deb" Version)
 upstream=${version%-*}
 echo "$deb: $(stat -c %s "$deb") bytes"
+mkdir "$work/root"
+dpkg-deb --extract "$deb" "$work/root"
 
-step "installing, stripped, to another prefix and under DESTDIR"
-# As packagers do it: the stripping steps must find the program where this install puts it.
-cmake --install "$build" --prefix "$work/prefix" --strip >/dev/null \
-    || fail "cmake --install --prefix --strip failed"
-DESTDIR="$work/destdir" cmake --install "$build" --strip >/dev/null \
-    || fail "cmake --install --strip under DESTDIR failed"
-for binary in "$work/prefix/bin/kelora" "$work/destdir/usr/bin/kelora"; do
-    sections=$(readelf -SW "$binary")
-    ! grep -E -q '\] \.(comment|note|symtab) ' <<<"$sections" || fail "$binary is not stripped"
-done
-echo "installed and stripped under $work/prefix and $work/destdir/usr"
-
-step "building it again in another directory, configured with the default prefix"
-# The same commit must give the same package, byte for byte, wherever it is built; and cpack
-# must work in a build that kept CMake's default prefix.
-package "$work/again"
-again=$(realpath "$work"/again/kelora_*.deb)
-if ! cmp "$deb" "$again"; then
-    if command -v diffoscope >/dev/null; then
-        diffoscope --text - "$deb" "$again" | head -n 200 || true
-    else
-        diff <(dpkg-deb --contents "$deb") <(dpkg-deb --contents "$again") || true
-    fi
-    fail "two builds of the same sources gave different packages"
+if [ -n "$build" ]; then
+    step "installing $build, stripped, to another prefix and under DESTDIR"
+    # As packagers do it: the stripping steps must find the program where this install puts it,
+    # and upstream installs nothing of a distribution's (no copyright file, no changelog, no
+    # lintian overrides).
+    cmake --install "$build" --prefix "$work/prefix" --strip >/dev/null \
+        || fail "cmake --install --prefix --strip failed"
+    DESTDIR="$work/destdir" cmake --install "$build" --strip >/dev/null \
+        || fail "cmake --install --strip under DESTDIR failed"
+    for binary in "$work/prefix/bin/kelora" "$work/destdir/usr/local/bin/kelora"; do
+        sections=$(readelf -SW "$binary")
+        ! grep -E -q '\] \.(comment|note|symtab) ' <<<"$sections" || fail "$binary is not stripped"
+    done
+    installed=$(cd "$work/prefix" && find . -type f | sort)
+    expected=$(printf '%s\n' ./bin/kelora ./share/applications/$app_id.desktop \
+        ./share/doc/kelora/LICENSE ./share/man/man1/kelora.1.gz \
+        ./share/metainfo/$app_id.metainfo.xml \
+        ./share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/$app_id.png \
+        | sort)
+    [ "$installed" = "$expected" ] \
+        || fail "cmake --install installs other files than upstream's: $(diff <(echo "$expected") <(echo "$installed"))"
+    echo "installed and stripped under $work/prefix and $work/destdir/usr/local: upstream's $(wc -l <<<"$installed") files"
 fi
-# Every file and member carries the newest changelog entry's time, not the build's.
-stamp=$(date -u -d "@$(dpkg-parsechangelog -l debian/changelog -S Timestamp)" '+%Y-%m-%d %H:%M')
-dates=$(TZ=UTC dpkg-deb --contents "$deb" | awk '{print $4, $5}' | sort -u)
-[ "$dates" = "$stamp" ] || fail "the package's files are not dated $stamp: $dates"
-members=$(TZ=UTC ar tv "$deb" | awk '{print $4, $5, $6, $7}' | sort -u | wc -l)
-[ "$members" -eq 1 ] || fail "the package's members carry different dates"
-echo "the two packages are identical ($(stat -c %s "$deb") bytes), every file dated $stamp UTC"
 
 step "validating the desktop entry and the AppStream metadata"
-validate packaging/$app_id.desktop "$build/packaging/$app_id.metainfo.xml"
+validate "$work/root/usr/share/applications/$app_id.desktop" \
+    "$work/root/usr/share/metainfo/$app_id.metainfo.xml"
 
 step "checking the package"
 dpkg-deb --info "$deb"
@@ -286,8 +258,6 @@ for path in usr/bin/kelora usr/share/applications/$app_id.desktop \
 done
 # The binary as Debian's tools would leave it: position-independent, read-only relocations
 # bound at start, stack protector, stripped of symbols and of the compilers' notes.
-mkdir "$work/root"
-dpkg-deb --extract "$deb" "$work/root"
 binary=$work/root/usr/bin/kelora
 # (Read into variables first: grep -q ends a pipe early, which pipefail would count as failure.)
 dynamic=$(readelf -d "$binary")
@@ -299,19 +269,11 @@ grep -q 'BIND_NOW' <<<"$dynamic" || fail "kelora is not linked with -z now"
 grep -q 'GNU_RELRO' <<<"$segments" || fail "kelora is not linked with -z relro"
 grep -q 'Position-Independent' <<<"$header" || fail "kelora is not position-independent"
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "kelora has no stack protector"
-grep -q -- '-D_FORTIFY_SOURCE=2' "$build/CMakeCache.txt" || fail "the build lacks _FORTIFY_SOURCE"
+grep -q '__[a-z_]*_chk@' <<<"$symbols" || fail "kelora calls no fortified function"
 ! grep -E -q '\] \.(comment|note|symtab|debug_info) ' <<<"$sections" \
     || fail "kelora keeps sections a stripped binary has no use for"
 ! grep -a -q -F -e "$PWD" -e "$work" "$binary" || fail "kelora holds a path of the build machine"
 echo "kelora: PIE, BIND_NOW, RELRO, stack protector, fortified, stripped, no build path"
-# lintian as a distribution's reviewer runs it; anything it reports fails, pedantic notes
-# included. An override needs a comment saying why it is right (debian/kelora.lintian-overrides).
-report=$(lintian --pedantic --display-info --show-overrides "$deb" 2>/dev/null) \
-    || fail "lintian failed: $report"
-[ -z "$report" ] || printf '%s\n' "$report"
-! grep -q '^[EWIP]: ' <<<"$report" || fail "lintian reports the package"
-echo "lintian --pedantic: no error, warning, info or pedantic note"
-
 step "installing it with apt-get"
 tools/deps.sh --deb "$deb" >"$work/apt.log" 2>&1 || {
     cat "$work/apt.log"
@@ -366,4 +328,4 @@ for language in "si_LK.UTF-8 0D80 0DFF කප්‍රුක ඉංග්‍ර�
         "$self" --names "$locale" "$first" "$last" "$name" "$work/names.log" </dev/null \
         2> >(grep -v 'Failed to set fd limit' >&2)
 done
-step "the package builds, passes lintian, installs, starts, runs and speaks Sinhala and Tamil"
+step "the package installs, starts, runs and speaks Sinhala and Tamil"

@@ -3,7 +3,8 @@
 # Kelora on another Debian release, from nothing: makes a minimal system of that release with
 # debootstrap from the Debian archive this machine uses, and inside it, from a fresh clone of
 # this repository's committed tree, runs the README's test command (tools/test.sh: every suite,
-# the sanitized run, the package built, checked with lintian, installed with apt and started).
+# the sanitized run, the source package built in a clean system of the release and checked with
+# lintian and autopkgtest, the package installed with apt and started).
 # Then it starts the installed package there under Xvfb and compares its portal window's pixels
 # with those of the given build of this machine, outside the clock and the credit line, and has
 # piuparts install, remove and purge the package in a clean system of the release.
@@ -11,7 +12,7 @@
 #   tools/debian-release.sh [CODENAME] [REFERENCE_KELORA]      e.g. trixie, or forky by hand
 #
 # Everything happens in build-release-CODENAME/ (KELORA_RELEASE_BUILD chooses another folder):
-# the system in root/, the package and the pictures in out/. A stale system from an earlier or
+# the system in root/, the packages and the pictures in out/. A stale system from an earlier or
 # interrupted run is unmounted and removed first, and the system's mounts are removed on every
 # exit, Ctrl-C included. KELORA_QT_MINGW, when set to a tarball, is handed to the stage's own
 # test run, which then runs its Windows stage too. Needs root.
@@ -48,41 +49,15 @@ started=$SECONDS
 
 tools/deps.sh release
 
-# The mounts below the system, deepest first; none may outlive the stage.
-unmount_system() {
-    local mount
-    [ -d "$system" ] || return 0
-    while read -r mount; do
-        umount "$mount" 2>/dev/null || umount -l "$mount"
-    done < <(awk -v root="$system" '$2 == root || index($2, root "/") == 1 { print $2 }' \
-        /proc/self/mounts | sort -r)
-}
 trap 'exit 130' INT TERM
-on_exit unmount_system
+on_exit unmount_below "$system"
 
-mirror=$(debian_mirror)
-
-step "a minimal Debian $codename in $system, from $mirror"
-unmount_system
-[ -z "$(awk -v root="$system" 'index($2, root) == 1' /proc/self/mounts)" ] \
-    || fail "$system still has mounts; not removing it"
-rm -rf --one-file-system "$stage"
-mkdir -p "$system" "$out"
-# A release newer than this machine's debootstrap is made as unstable is: the same steps.
-script=/usr/share/debootstrap/scripts/$codename
-[ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
-if ! debootstrap --variant=minbase "$codename" "$system" "$mirror" "$script" \
-    >"$stage/debootstrap.log" 2>&1; then
-    tail -n 5 "$stage/debootstrap.log" >&2
-    fail "could not make a Debian $codename system from $mirror (is Debian's archive reachable?)"
-fi
+step "a minimal Debian $codename in $system"
+rm -rf --one-file-system "$out"
+mkdir -p "$out"
+new_system "$codename" "$system" "$stage/debootstrap.log"
 echo "made in $((SECONDS - started)) s"
 
-mount -t proc proc "$system/proc"
-mount -t sysfs sysfs "$system/sys"
-mount --rbind /dev "$system/dev"
-mount --make-rslave "$system/dev"
-cp /etc/resolv.conf "$system/etc/resolv.conf"
 # What the stage's test run is handed: a fresh clone, and the Qt for MinGW when there is one.
 git clone --quiet --no-hardlinks "$PWD" "$system/src/kelora"
 # The stage's own run tests its own release alone, as CI would there when CI runs this.
@@ -98,9 +73,13 @@ inside() { chroot "$system" env -i "${inner_env[@]}" "$@"; }
 
 step "Debian $codename: the README's test command in a fresh clone"
 inside bash -c 'cd /src/kelora && tools/test.sh' </dev/null
-deb=$(find "$system/src/kelora/build-package" -maxdepth 1 -name 'kelora_*.deb' | head -n 1)
+packages=$system/src/kelora/build-deb-$codename/out
+deb=$(find "$packages" -maxdepth 1 -name 'kelora_*_amd64.deb' | head -n 1)
 [ -n "$deb" ] || fail "the stage made no package"
-cp "$deb" "$out/"
+cp "$packages"/* "$out/"
+# The Windows files, where the stage made them.
+find "$system/src/kelora/build-windows" -maxdepth 1 \( -name 'kelora-*-setup.exe' \
+    -o -name 'kelora-*-portable.zip' \) -exec cp -t "$out" {} + 2>/dev/null || true
 inside dpkg-query -W -f='${Package} ${Version} ${Status}\n' kelora
 
 if [ -n "$reference" ]; then
@@ -121,6 +100,6 @@ fi
 # piuparts of the release itself: an older one takes the newer release's own diversions (its
 # merged /usr) for leftovers of the package.
 step "Debian $codename: the package installed, removed and purged in a clean system"
-inside bash -c "cd /src/kelora && tools/piuparts.sh build-package/$(basename "$deb")" </dev/null
+inside bash -c "cd /src/kelora && tools/piuparts.sh build-deb-$codename/out/$(basename "$deb")" </dev/null
 
 step "Debian $codename: done in $((SECONDS - started)) s; $(basename "$deb"), $(stat -c %s "$deb") bytes"

@@ -16,8 +16,8 @@ declare -A groups=(
     [fonts]="fonts-noto-core fonts-liberation"
     [test]="xvfb xauth python3 openbox libxcb1-dev"
     [wayland]="weston qt6-wayland dbus at-spi2-core python3-pyatspi"
-    [package]="dpkg-dev file desktop-file-utils appstream lintian man-db xvfb xauth openbox
-               x11-utils xdotool imagemagick python3 dbus at-spi2-core python3-pyatspi diffoscope-minimal"
+    [package]="dpkg-dev file desktop-file-utils appstream man-db xvfb xauth openbox x11-utils
+               xdotool imagemagick python3 dbus at-spi2-core python3-pyatspi"
     [screenshots]="xvfb xauth xdotool imagemagick python3"
     [bench]="xvfb xauth openbox"
     [windows]="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
@@ -27,6 +27,8 @@ declare -A groups=(
     [artwork]="python3 python3-pil fonts-noto-core fonts-urw-base35 fonts-dejavu-core zopfli"
     [release]="debootstrap git xvfb xauth xdotool imagemagick"
     [piuparts]="piuparts debootstrap"
+    [debian-package]="debootstrap dpkg-dev git xz-utils"
+    [release-files]="dpkg-dev git gnupg gpgv python3 python3-yaml python3-jsonschema xz-utils"
 )
 
 # Debian 12 ships Liberation Sans Narrow (the credit line's face) in fonts-liberation; from

@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the project's bash scripts share: failing with the script's name, waiting for something
-# to happen, a virtual screen, a window by its title, openbox, the steps run at the end, and the
-# portal window's size, places and pixels.
+# to happen, a virtual screen, a window by its title, openbox, the steps run at the end, a
+# minimal Debian system, the project's version, and the portal window's size, places and pixels.
 #
 #   . tools/lib.sh    (from the top of the repository)
 
@@ -85,6 +85,42 @@ debian_mirror() {
     echo "${mirror:-http://deb.debian.org/debian}"
 }
 
+# unmount_below DIR: removes every mount at or below DIR, deepest first.
+unmount_below() {
+    local mount
+    [ -d "$1" ] || return 0
+    while read -r mount; do
+        umount "$mount" 2>/dev/null || umount -l "$mount"
+    done < <(awk -v root="$1" '$2 == root || index($2, root "/") == 1 { print $2 }' \
+        /proc/self/mounts | sort -r)
+}
+
+# new_system CODENAME DIR LOG: a minimal Debian CODENAME in DIR, made anew with debootstrap from
+# the archive this machine uses (its output in LOG), with /proc, /sys and /dev mounted. A stale
+# system of an earlier or interrupted run is unmounted and removed first; the caller removes the
+# mounts when it ends (on_exit unmount_below DIR, registered before this is called).
+new_system() {
+    local codename=$1 system=$2 log=$3 mirror script
+    mirror=$(debian_mirror)
+    unmount_below "$system"
+    [ -z "$(awk -v root="$system" 'index($2, root) == 1' /proc/self/mounts)" ] \
+        || fail "$system still has mounts; not removing it"
+    rm -rf --one-file-system "$system"
+    mkdir -p "$system"
+    # A release newer than this machine's debootstrap is made as unstable is: the same steps.
+    script=/usr/share/debootstrap/scripts/$codename
+    [ -e "$script" ] || script=/usr/share/debootstrap/scripts/sid
+    if ! debootstrap --variant=minbase "$codename" "$system" "$mirror" "$script" >"$log" 2>&1; then
+        tail -n 5 "$log" >&2
+        fail "could not make a Debian $codename system from $mirror (is Debian's archive reachable?)"
+    fi
+    mount -t proc proc "$system/proc"
+    mount -t sysfs sysfs "$system/sys"
+    mount --rbind /dev "$system/dev"
+    mount --make-rslave "$system/dev"
+    cp /etc/resolv.conf "$system/etc/resolv.conf"
+}
+
 # The portal window's tables, read where the program keeps them, so that the checks take its
 # size and its controls' places from the program itself.
 portal_spec=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/portal/portal_spec.cpp
@@ -138,4 +174,10 @@ differing_percent() {
     [[ $count =~ ^[0-9]+$ ]] || fail "the two windows' pixels cannot be compared: $count"
     awk -v n="$count" -v w="$(($(window_field clientWidth) / 15))" -v h="$(($(window_field clientHeight) / 15))" \
         'BEGIN { printf "%.3f", 100 * n / (w * h) }'
+}
+
+# project_version: the version in the top CMakeLists.txt's project(), the project's one version.
+project_version() {
+    sed -n 's/^project(kelora VERSION \([0-9.]*\) .*/\1/p' \
+        "$(dirname "${BASH_SOURCE[0]}")/../CMakeLists.txt"
 }

@@ -20,7 +20,7 @@ if(NOT makensis)
     message(FATAL_ERROR "makensis was not found: install Debian's nsis (tools/deps.sh windows)")
 endif()
 
-# The builder's SOURCE_DATE_EPOCH, as for the .deb, else the newest changelog entry's time.
+# The builder's SOURCE_DATE_EPOCH, else the start of the newest release's day.
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(epoch $ENV{SOURCE_DATE_EPOCH})
 else()
