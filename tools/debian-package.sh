@@ -129,7 +129,7 @@ build() {
     fi
 }
 step "dpkg-buildpackage in $codename, the suites running in dh_auto_test"
-timed with_suites build first "parallel=$jobs"
+timed with_suites build first "parallel=$jobs" -sa
 grep -E '^[0-9]+% tests passed|tests failed out of' "$stage/build-first.log" || true
 echo "built in ${took[with_suites]} s"
 

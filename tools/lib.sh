@@ -85,10 +85,14 @@ debian_mirror() {
     echo "${mirror:-http://deb.debian.org/debian}"
 }
 
-# unmount_below DIR: removes every mount at or below DIR, deepest first.
+# unmount_below DIR: ends every process running in the system in DIR (its root there), then
+# removes every mount at or below DIR, deepest first.
 unmount_below() {
-    local mount
+    local mount process
     [ -d "$1" ] || return 0
+    for process in /proc/[0-9]*; do
+        [ "$(readlink "$process/root" 2>/dev/null)" = "$1" ] && kill -9 "${process#/proc/}" 2>/dev/null
+    done
     while read -r mount; do
         umount "$mount" 2>/dev/null || umount -l "$mount"
     done < <(awk -v root="$1" '$2 == root || index($2, root "/") == 1 { print $2 }' \
