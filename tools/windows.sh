@@ -118,6 +118,17 @@ targets=$(cmake --build "$build" --target help)
 if grep -q '^\.\.\. installer$' <<<"$targets"; then
     stage "making the installer and the portable zip"
     cmake --build "$build" --target installer
+    # Packed again from a stage of its own: the same bytes, signatures included.
+    again=$build/packed-again
+    rm -rf "$again" && mkdir -p "$again"
+    cmake -D arguments="$build/packaging/windows/pack-arguments.cmake" -D output_dir="$again" \
+        -D work="$again/work" -P packaging/windows/pack.cmake >"$again/pack.log" 2>&1 \
+        || { cat "$again/pack.log"; fail "packing again failed"; }
+    for file in "$again"/kelora-*-setup.exe "$again"/kelora-*-portable.zip; do
+        cmp "$file" "$build/$(basename "$file")" \
+            || fail "$(basename "$file") packed twice differs"
+    done
+    stage "packed twice: the same setup and zip, byte for byte"
 fi
 if [ -x tools/windows-check.sh ]; then
     stage "checking the installer under Wine"
