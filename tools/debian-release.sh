@@ -15,7 +15,8 @@
 # the system in root/, the packages and the pictures in out/. A stale system from an earlier or
 # interrupted run is unmounted and removed first, and the system's mounts are removed on every
 # exit, Ctrl-C included. KELORA_QT_MINGW, when set to a tarball, is handed to the stage's own
-# test run, which then runs its Windows stage too. Needs root.
+# test run, which then runs its Windows stage too, and with it the signing certificate
+# (KELORA_SIGN_*) when one is named. Needs root.
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
@@ -69,6 +70,15 @@ if [ -n "${KELORA_QT_MINGW:-}" ]; then
     cp "$KELORA_QT_MINGW" "$system/src/qt-mingw/"
     inner_env+=("KELORA_QT_MINGW=/src/qt-mingw/$(basename "$KELORA_QT_MINGW")")
 fi
+# The certificate the Windows files are signed with, when the builder names one (a release).
+for variable in KELORA_SIGN_PKCS12 KELORA_SIGN_PASSWORD_FILE KELORA_SIGN_CA; do
+    [ -n "${!variable:-}" ] || continue
+    [ -f "${!variable}" ] || fail "$variable names no file: ${!variable}"
+    mkdir -p "$system/src/signing"
+    cp "${!variable}" "$system/src/signing/$variable"
+    inner_env+=("$variable=/src/signing/$variable")
+done
+[ -z "${KELORA_SIGN_TIMESTAMP_URL:-}" ] || inner_env+=("KELORA_SIGN_TIMESTAMP_URL=$KELORA_SIGN_TIMESTAMP_URL")
 inside() { chroot "$system" env -i "${inner_env[@]}" "$@"; }
 
 step "Debian $codename: the README's test command in a fresh clone"
