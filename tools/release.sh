@@ -111,7 +111,8 @@ schemas=${KELORA_WINGET_SCHEMAS:-../shared/winget}
 if [ -d "$schemas" ]; then
     python3 tools/winget_manifests.py check --schemas "$schemas" "$work/winget"
 else
-    [ "$kind" = rehearsal ] || fail "no winget schemas in $schemas (KELORA_WINGET_SCHEMAS)"
+    [ "$kind" = rehearsal ] && [ "${CI:-}" != true ] \
+        || fail "no winget schemas in $schemas (KELORA_WINGET_SCHEMAS) to check the manifests against"
     echo "$me: no winget schemas in $schemas (KELORA_WINGET_SCHEMAS): the manifests are not checked"
 fi
 (cd "$work" && find . -type f ! -name SHA256SUMS | sed 's|^\./||' | LC_ALL=C sort \
