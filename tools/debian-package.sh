@@ -124,7 +124,11 @@ build() {
     as_builder dpkg-source --extract "$dsc" "$folder/kelora-$version" >/dev/null
     if ! as_builder env -C "/build/$folder/kelora-$version" DEB_BUILD_OPTIONS="$options" \
         dpkg-buildpackage --no-sign "$@" >"$stage/build-$folder.log" 2>&1; then
-        grep -E -B2 -A8 'error|Error|FAIL|unmet|Unmet' "$stage/build-$folder.log" | tail -n 60 >&2
+        # What CMake could not find (a missing build dependency), then the failed tests and
+        # the failing steps.
+        { grep -E -A8 '^CMake Error|Could NOT find' "$stage/build-$folder.log" | head -n 30
+          grep -E -A4 'tests FAILED|\(Failed\)' "$stage/build-$folder.log" | head -n 20
+          grep -E 'error:|Error [0-9]+$' "$stage/build-$folder.log" | tail -n 10; } >&2
         fail "dpkg-buildpackage failed in $codename (its log: $stage/build-$folder.log)"
     fi
 }
