@@ -190,7 +190,7 @@ run_autopkgtest() {
     fi
 }
 timed autopkgtest run_autopkgtest
-sed -n '/^@@@@@@@@@@@@@@@@@@@@ summary/,$p' "$stage/autopkgtest.log"
+grep -E '^[a-z-]+ +(PASS|FAIL|SKIP|FLAKY)' "$stage/autopkgtest.log"
 
 step "Debian $codename: kelora $package_version in $out"
 (cd "$out" && for file in *; do printf '%10s  %s\n' "$(stat -c %s "$file")" "$file"; done)
