@@ -269,11 +269,10 @@ grep -q 'BIND_NOW' <<<"$dynamic" || fail "kelora is not linked with -z now"
 grep -q 'GNU_RELRO' <<<"$segments" || fail "kelora is not linked with -z relro"
 grep -q 'Position-Independent' <<<"$header" || fail "kelora is not position-independent"
 grep -q '__stack_chk_fail' <<<"$symbols" || fail "kelora has no stack protector"
-grep -q '__[a-z_]*_chk@' <<<"$symbols" || fail "kelora calls no fortified function"
 ! grep -E -q '\] \.(comment|note|symtab|debug_info) ' <<<"$sections" \
     || fail "kelora keeps sections a stripped binary has no use for"
 ! grep -a -q -F -e "$PWD" -e "$work" "$binary" || fail "kelora holds a path of the build machine"
-echo "kelora: PIE, BIND_NOW, RELRO, stack protector, fortified, stripped, no build path"
+echo "kelora: PIE, BIND_NOW, RELRO, stack protector, stripped, no build path"
 step "installing it with apt-get"
 tools/deps.sh --deb "$deb" >"$work/apt.log" 2>&1 || {
     cat "$work/apt.log"

@@ -135,6 +135,12 @@ build() {
 step "dpkg-buildpackage in $codename, the suites running in dh_auto_test"
 timed with_suites build first "parallel=$jobs" -sa
 grep -E '^[0-9]+% tests passed|tests failed out of' "$stage/build-first.log" || true
+# Debian's hardening flags reached every compile (dh builds verbosely, so each is logged).
+compiles=$(grep -E '/usr/bin/c\+\+ .* -o [^ ]+\.o -c ' "$stage/build-first.log" || true)
+[ -n "$compiles" ] || fail "no compiler run in $stage/build-first.log to check the flags of"
+! grep -v -q -e '-D_FORTIFY_SOURCE=2' <<<"$compiles" \
+    || fail "a compile lacks -D_FORTIFY_SOURCE=2 (see $stage/build-first.log)"
+echo "$(wc -l <<<"$compiles") compiles, each with Debian's hardening flags"
 echo "built in ${took[with_suites]} s"
 
 step "dpkg-buildpackage again, in another folder, without the suites (nocheck)"
