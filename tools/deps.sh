@@ -27,6 +27,7 @@ declare -A groups=(
     [artwork]="python3 python3-pil fonts-noto-core fonts-urw-base35 fonts-dejavu-core zopfli"
     [release]="debootstrap git xvfb xauth xdotool imagemagick"
     [piuparts]="piuparts debootstrap"
+    [tarball]="git xz-utils"
     [debian-package]="debootstrap dpkg-dev git xz-utils"
     [release-files]="dpkg-dev git gnupg gpgv python3 python3-yaml python3-jsonschema xz-utils"
 )

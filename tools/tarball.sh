@@ -11,6 +11,7 @@ out=$(realpath "${1:-.}")
 cd "$(dirname "$0")/.."
 . tools/lib.sh
 
+tools/deps.sh tarball >&2
 version=$(project_version)
 name=kelora-$version
 git rev-parse --git-dir >/dev/null 2>&1 || fail "not a git checkout: the tarball holds its tracked files"
