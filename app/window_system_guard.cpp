@@ -42,8 +42,8 @@ void guardHandler(QtMsgType type, const QMessageLogContext &context, const QStri
     if (type == QtFatalMsg) {
         // The toolkit could start no platform plugin: nothing of the program has run yet, so
         // there is nothing to save or close, and the toolkit's state is past using. Windows
-        // has its own words for it, in a box (after the toolkit's own, which only a plugin
-        // that loads and then fails to start still brings: checkPlatformPlugin()).
+        // has its own words for a QT_QPA_PLATFORM that names no platform of the program's, in
+        // a box; checkPlatformPlugin() says them before the toolkit's own English box would.
         if (tellNoPlatformPlugin(*g_translation))
             std::_Exit(1);
         QString line = g_translation->translate(kContext, kNoDisplay);

@@ -4,14 +4,11 @@
 #include "app/windows_native.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPluginLoader>
 #include <QPushButton>
@@ -21,7 +18,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 #include <windows.h>
 
@@ -74,11 +70,13 @@ const char *const kNoSinhalaFont = QT_TRANSLATE_NOOP(
     "No font on this computer can draw Sinhala, so the captions of Kelora's buttons "
     "cannot be read.\n\nAdd the Sinhala Supplemental Fonts in Settings, Apps, Optional "
     "features, then start Kelora again.");
-const char *const kNoPlatformPlugin
-    = QT_TRANSLATE_NOOP("Start",
-                        "Kelora cannot start: the file %1, which it needs to show its "
-                        "windows, is missing or damaged. An antivirus program may have "
-                        "put it in quarantine.\n\nInstall Kelora again.");
+const char *const kUnknownPlatform = QT_TRANSLATE_NOOP(
+    "Start",
+    "Kelora cannot start: the environment variable %1 is '%2', which names no platform that "
+    "Kelora has. Kelora has: %3.\n\nRemove the variable %1, or set it to one of those.");
+
+// Where the toolkit is told which platform to start, in place of Windows' own.
+constexpr char kPlatformVariable[] = "QT_QPA_PLATFORM";
 
 QString translated(const QTranslator &translation, const char *context, const char *text)
 {
@@ -105,66 +103,37 @@ void systemBox(const QString &title, const QString &text)
                 MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
 }
 
-QString programFolder()
+// The platforms linked into the program, by the names the toolkit knows them by.
+QStringList linkedPlatforms()
 {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
+    QStringList names;
+    const QList<QStaticPlugin> plugins = QPluginLoader::staticPlugins();
+    for (const QStaticPlugin &plugin : plugins) {
+        const QJsonObject data = plugin.metaData();
+        if (!data.value(QLatin1StringView("IID"))
+                 .toString()
+                 .startsWith(
+                     QLatin1StringView("org.qt-project.Qt.QPA.QPlatformIntegrationFactory")))
+            continue;
+        const QJsonArray keys = data.value(QLatin1StringView("MetaData"))
+                                    .toObject()
+                                    .value(QLatin1StringView("Keys"))
+                                    .toArray();
+        for (const QJsonValue &key : keys)
+            names << key.toString();
     }
-    return QFileInfo(QString::fromStdWString(path)).absolutePath();
+    return names;
 }
 
-// The platform the toolkit will start: the first that QT_QPA_PLATFORM names, else Windows' own.
-QString platformName()
+// Whether the toolkit can start one of the platforms `value` names, as it reads QT_QPA_PLATFORM:
+// the entries between semicolons in turn, each one's name before its arguments, in any case.
+bool startsOneOf(const QString &value, const QStringList &linked)
 {
-    const QString named
-        = qEnvironmentVariable("QT_QPA_PLATFORM").section(u';', 0, 0).section(u':', 0, 0);
-    return named.isEmpty() ? QStringLiteral("windows") : named;
-}
-
-// The folders the toolkit looks through for that platform's plugin, as it does.
-QStringList platformPluginFolders()
-{
-    QStringList folders;
-    const QString given = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
-    if (!given.isEmpty())
-        folders << given;
-    QStringList roots
-        = qEnvironmentVariable("QT_PLUGIN_PATH").split(QDir::listSeparator(), Qt::SkipEmptyParts);
-    roots << QLibraryInfo::path(QLibraryInfo::PluginsPath) << programFolder();
-    for (const QString &root : std::as_const(roots))
-        folders << root + QLatin1StringView("/platforms");
-    return folders;
-}
-
-// Whether a plugin's metadata is that of a platform plugin for `name`.
-bool isPlatform(const QJsonObject &data, const QString &name)
-{
-    if (!data.value(QLatin1StringView("IID"))
-             .toString()
-             .startsWith(QLatin1StringView("org.qt-project.Qt.QPA.QPlatformIntegrationFactory")))
-        return false;
-    const QJsonArray keys = data.value(QLatin1StringView("MetaData"))
-                                .toObject()
-                                .value(QLatin1StringView("Keys"))
-                                .toArray();
-    return std::ranges::any_of(keys, [&](const QJsonValue &key) {
-        return key.toString().compare(name, Qt::CaseInsensitive) == 0;
+    const QStringList entries = value.split(u';', Qt::SkipEmptyParts);
+    return std::ranges::any_of(entries, [&](const QString &entry) {
+        const QString name = entry.section(u':', 0, 0, QString::SectionSkipEmpty);
+        return !name.isEmpty() && linked.contains(name, Qt::CaseInsensitive);
     });
-}
-
-// Whether `file` is a platform plugin for `name` that loads: a missing DLL it needs, a
-// truncated copy or one the antivirus holds fails here.
-bool loadsPlatform(const QString &file, const QString &name)
-{
-    QPluginLoader plugin(file);
-    // Left loaded: the toolkit loads it next.
-    return isPlatform(plugin.metaData(), name) && plugin.load();
 }
 
 // Whether an installed font draws the letters of `text`. Where none does, a translation would
@@ -222,31 +191,19 @@ void keepTaskbarBehaviour(QApplication &application)
 
 bool checkPlatformPlugin(const QTranslator &translation)
 {
-    const QString name = platformName();
-    // A program linked with a static Qt carries its platform plugins inside it.
-    const QList<QStaticPlugin> linkedIn = QPluginLoader::staticPlugins();
-    if (std::ranges::any_of(linkedIn, [&](const QStaticPlugin &plugin) {
-            return isPlatform(plugin.metaData(), name);
-        }))
-        return true;
-    const QStringList folders = platformPluginFolders();
-    for (const QString &folder : folders) {
-        const QDir dir(folder);
-        const QStringList files = dir.entryList({QStringLiteral("*.dll")}, QDir::Files);
-        for (const QString &file : files) {
-            if (loadsPlatform(dir.absoluteFilePath(file), name))
-                return true;
-        }
-    }
-    tellNoPlatformPlugin(translation);
-    return false;
+    return !tellNoPlatformPlugin(translation);
 }
 
 bool tellNoPlatformPlugin(const QTranslator &translation)
 {
-    const QString plugin = QDir::toNativeSeparators(
-        programFolder() + QStringLiteral("/platforms/q%1.dll").arg(platformName()));
-    const QString text = translated(translation, "Start", kNoPlatformPlugin).arg(plugin);
+    // Unset or empty, the variable leaves the toolkit to Windows' own platform, always linked in.
+    const QString value = qEnvironmentVariable(kPlatformVariable);
+    const QStringList linked = linkedPlatforms();
+    if (value.isEmpty() || startsOneOf(value, linked))
+        return false;
+    const QString text = translated(translation, "Start", kUnknownPlatform)
+                             .arg(QLatin1StringView(kPlatformVariable), value,
+                                  linked.join(QLatin1StringView(", ")));
     printLine(text);
     systemBox(translated(translation, "ErrorBox", kTitle), text);
     return true;

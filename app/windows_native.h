@@ -24,14 +24,16 @@ void keepTaskbarBehaviour(QApplication &application);
 // Standard error of a GUI program reaches nobody when it is started from the Start menu, so what
 // the program would say there at its start is said in a box as well.
 
-// Before the application object: whether the toolkit's platform plugin (platforms\qwindows.dll)
-// is there and loads. Where it is not, says so in a box of the system's, titled and worded in
-// the user's language (no window of the toolkit's can be shown without it), and returns false;
-// the toolkit would say it only in its own English box. The program then ends with status 1.
+// Before the application object: whether QT_QPA_PLATFORM, where it is set, names a platform
+// that is linked into the program (Windows' own always is). Where it names none, says so in a box
+// of the system's, titled and worded in the user's language (no window of the toolkit's can be
+// shown without a platform): the variable, its value, the platforms the program has and what to
+// do. It returns false, and the program ends with status 1; the toolkit would say it only in its
+// own English box, advising to install the program again.
 bool checkPlatformPlugin(const QTranslator &translation);
 
-// For the guard, where the toolkit could start no platform after all: says so as above.
-// Returns whether it did.
+// For the guard, where the toolkit could start no platform after all: says so as above, where
+// QT_QPA_PLATFORM names none of the program's. Returns whether it did.
 bool tellNoPlatformPlugin(const QTranslator &translation);
 
 // Says in a box of the program's own that no installed font can draw Sinhala and how to add

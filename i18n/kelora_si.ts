@@ -311,12 +311,12 @@ Add the Sinhala Supplemental Fonts in Settings, Apps, Optional features, then st
 සැකසීම්, යෙදුම්, විකල්ප විශේෂාංග යටතේ සිංහල අතිරේක අකුරු එක් කර, කෙලෝරා නැවත ආරම්භ කරන්න.</translation>
     </message>
     <message>
-        <source>Kelora cannot start: the file %1, which it needs to show its windows, is missing or damaged. An antivirus program may have put it in quarantine.
+        <source>Kelora cannot start: the environment variable %1 is &apos;%2&apos;, which names no platform that Kelora has. Kelora has: %3.
 
-Install Kelora again.</source>
-        <translation>කෙලෝරා ආරම්භ කළ නොහැක: එහි කවුළු පෙන්වීමට අවශ්‍ය %1 ගොනුව නැත, නැතහොත් හානි වී ඇත. ප්‍රතිවෛරස වැඩසටහනක් එය නිරෝධායනය කර තිබිය හැක.
+Remove the variable %1, or set it to one of those.</source>
+        <translation>කෙලෝරා ආරම්භ කළ නොහැක: %1 පරිසර විචල්‍යයේ අගය &apos;%2&apos; වන අතර, එය කෙලෝරා සතු කිසිදු වේදිකාවක් නම් නොකරයි. කෙලෝරා සතු වේදිකා: %3.
 
-කෙලෝරා නැවත ස්ථාපනය කරන්න.</translation>
+%1 විචල්‍යය ඉවත් කරන්න, නැතහොත් එය ඒවායින් එකකට සකසන්න.</translation>
     </message>
 </context>
 </TS>

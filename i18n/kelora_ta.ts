@@ -311,12 +311,12 @@ Add the Sinhala Supplemental Fonts in Settings, Apps, Optional features, then st
 அமைப்புகள், பயன்பாடுகள், விருப்ப அம்சங்கள் என்பதில் சிங்கள துணை எழுத்துருக்களைச் சேர்த்து, கெலோராவை மீண்டும் தொடங்கவும்.</translation>
     </message>
     <message>
-        <source>Kelora cannot start: the file %1, which it needs to show its windows, is missing or damaged. An antivirus program may have put it in quarantine.
+        <source>Kelora cannot start: the environment variable %1 is &apos;%2&apos;, which names no platform that Kelora has. Kelora has: %3.
 
-Install Kelora again.</source>
-        <translation>கெலோராவைத் தொடங்க முடியாது: அதன் சாளரங்களைக் காட்டத் தேவையான %1 கோப்பு இல்லை அல்லது சேதமடைந்துள்ளது. ஒரு வைரஸ் தடுப்பு நிரல் அதைத் தனிமைப்படுத்தியிருக்கலாம்.
+Remove the variable %1, or set it to one of those.</source>
+        <translation>கெலோராவைத் தொடங்க முடியாது: %1 சூழல் மாறியின் மதிப்பு &apos;%2&apos;; அது கெலோராவிடம் உள்ள எந்தத் தளத்தையும் குறிக்கவில்லை. கெலோராவிடம் உள்ள தளங்கள்: %3.
 
-கெலோராவை மீண்டும் நிறுவவும்.</translation>
+%1 மாறியை நீக்கவும், அல்லது அதை அவற்றில் ஒன்றாக அமைக்கவும்.</translation>
     </message>
 </context>
 </TS>

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's command line and its start without a display, as a user meets them: the built
-// program run as its own process, with the environment of each case; on Windows also as cmd
-// runs it, through the console companion.
-#include <QDir>
+// The program's command line and its start without a display, or on Windows with a platform it
+// does not have, as a user meets them: the built program run as its own process, with the
+// environment of each case; on Windows also as cmd runs it, through the console companion.
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
@@ -102,8 +99,8 @@ private Q_SLOTS:
     void fromCmd();
     void subsystems_data();
     void subsystems();
-    void platformPluginUnusable_data();
-    void platformPluginUnusable();
+    void unknownPlatform_data();
+    void unknownPlatform();
 };
 
 // --help and --version print on standard output and end with 0; with no display at all, so
@@ -355,66 +352,58 @@ void tst_CommandLine::subsystems()
     QCOMPARE(int(qFromLittleEndian<quint16>(header.constData() + peOffset + 24 + 68)), subsystem);
 }
 
-// On Windows a platform plugin that cannot load (quarantined, half copied) is found before the
-// toolkit would say so in its own English box: the program says it in its own words, in a
-// system message box (under Wine without a display it returns at once) and on standard error,
-// and ends with status 1. An install folder of its own: the program, the Qt libraries beside
-// it (whose folder, not the build's Qt, is where the toolkit looks for plugins), and the
-// plugin as each row leaves it.
-void tst_CommandLine::platformPluginUnusable_data()
+// On Windows, where QT_QPA_PLATFORM names no platform linked into the program (xcb, set for the
+// Linux programs of a session, say), the program says so before the toolkit would in its own
+// English box, with the platform it has: in its own words, in a system message box (under Wine
+// without a display it returns at once) and on standard error, and ends with status 1.
+void tst_CommandLine::unknownPlatform_data()
 {
-#ifndef KELORA_QT_LIBRARIES
-    QSKIP("a platform plugin of its own file, beside Qt's DLLs, is checked before the toolkit's "
-          "own box, which only Windows has; a static Qt links it into the program");
-#else
-    QTest::addColumn<QString>("plugin"); // what platforms\qwindows.dll holds; none if null
-    QTest::addColumn<QStringList>("environment");
-    QTest::addColumn<QString>("words");
-    QTest::newRow("missing") << QString() << QStringList{} << "Kelora cannot start: the file";
-    QTest::newRow("half copied") << QStringLiteral("truncated") << QStringList{}
-                                 << "Kelora cannot start: the file";
-    QTest::newRow("not a DLL") << QStringLiteral("text") << QStringList{}
-                               << "Kelora cannot start: the file";
-    QTest::newRow("missing, in Sinhala")
-        << QString() << QStringList{"LANG=si_LK.UTF-8"} << "කෙලෝරා ආරම්භ කළ නොහැක: එහි";
-    QTest::newRow("missing, in Tamil")
-        << QString() << QStringList{"LANG=ta_LK.UTF-8"} << "கெலோராவைத் தொடங்க முடியாது:";
+#ifndef Q_OS_WIN
+    QSKIP("the platforms are linked into the Windows program; elsewhere the toolkit loads them");
 #endif
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("xcb") << QStringList{"QT_QPA_PLATFORM=xcb"}
+                         << "kelora: Kelora cannot start: the environment variable "
+                            "QT_QPA_PLATFORM is 'xcb', which names no platform that Kelora has. "
+                            "Kelora has: windows. Remove the variable QT_QPA_PLATFORM, or set it "
+                            "to one of those.";
+    // The toolkit tries each platform of a list in turn, with its arguments after a colon.
+    QTest::newRow("a list of others, with arguments")
+        << QStringList{"QT_QPA_PLATFORM=wayland;xcb:dpi=96"}
+        << "kelora: Kelora cannot start: the environment variable QT_QPA_PLATFORM is "
+           "'wayland;xcb:dpi=96', which names no platform that Kelora has. Kelora has: windows. "
+           "Remove the variable QT_QPA_PLATFORM, or set it to one of those.";
+    QTest::newRow("only separators") << QStringList{"QT_QPA_PLATFORM=;"}
+                                     << "kelora: Kelora cannot start: the environment variable "
+                                        "QT_QPA_PLATFORM is ';', which names no platform that "
+                                        "Kelora has. Kelora has: windows. Remove the variable "
+                                        "QT_QPA_PLATFORM, or set it to one of those.";
+    // clang-format off
+    QTest::newRow("wayland, in Sinhala")
+        << QStringList{"QT_QPA_PLATFORM=wayland", "LANG=si_LK.UTF-8"}
+        << "kelora: කෙලෝරා ආරම්භ කළ නොහැක: QT_QPA_PLATFORM පරිසර විචල්‍යයේ අගය 'wayland' වන "
+           "අතර, එය කෙලෝරා සතු කිසිදු වේදිකාවක් නම් නොකරයි. කෙලෝරා සතු වේදිකා: windows. "
+           "QT_QPA_PLATFORM විචල්‍යය ඉවත් කරන්න, නැතහොත් එය ඒවායින් එකකට සකසන්න.";
+    QTest::newRow("nonsense, in Tamil")
+        << QStringList{"QT_QPA_PLATFORM=nonsense", "LANG=ta_LK.UTF-8"}
+        << "kelora: கெலோராவைத் தொடங்க முடியாது: QT_QPA_PLATFORM சூழல் மாறியின் மதிப்பு "
+           "'nonsense'; அது கெலோராவிடம் உள்ள எந்தத் தளத்தையும் குறிக்கவில்லை. கெலோராவிடம் "
+           "உள்ள தளங்கள்: windows. QT_QPA_PLATFORM மாறியை நீக்கவும், அல்லது அதை அவற்றில் "
+           "ஒன்றாக அமைக்கவும்.";
+    // clang-format on
 }
 
-void tst_CommandLine::platformPluginUnusable()
+void tst_CommandLine::unknownPlatform()
 {
-#ifdef KELORA_QT_LIBRARIES
-    QFETCH(QString, plugin);
     QFETCH(QStringList, environment);
-    QFETCH(QString, words);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QDir install(folder.path());
-    QStringList files = QStringLiteral(KELORA_QT_LIBRARIES).split(u'|');
-    files << QStringLiteral(KELORA_PROGRAM);
-    for (const QString &file : std::as_const(files))
-        QVERIFY(QFile::copy(file, install.filePath(QFileInfo(file).fileName())));
-    QVERIFY(install.mkdir(QStringLiteral("platforms")));
-    const QString pluginFile = install.filePath(QStringLiteral("platforms/qwindows.dll"));
-    if (!plugin.isNull()) {
-        QFile real(QStringLiteral(KELORA_WINDOWS_PLUGIN));
-        QVERIFY(real.open(QIODevice::ReadOnly));
-        QFile copy(pluginFile);
-        QVERIFY(copy.open(QIODevice::WriteOnly));
-        copy.write(plugin == u"text" ? QByteArray("not a program\n") : real.read(real.size() / 3));
-    }
-    const Run run = runProgram({}, environment, install.filePath(QStringLiteral("kelora.exe")));
+    QFETCH(QString, line);
+    const Run run = runProgram({}, environment);
     QCOMPARE(run.exitStatus, QProcess::NormalExit);
     QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, QStringList{line});
     QCOMPARE(run.out, QStringList());
-    QCOMPARE(run.err.size(), 1);
-    QVERIFY2(run.err.first().startsWith(QStringLiteral("kelora: ") + words),
-             qPrintable(run.err.first()));
-    // The file it names, as the user finds it in Explorer.
-    QVERIFY2(run.err.first().contains(QDir::toNativeSeparators(pluginFile), Qt::CaseInsensitive),
-             qPrintable(run.err.first()));
-#endif
 }
 
 QTEST_GUILESS_MAIN(tst_CommandLine)
