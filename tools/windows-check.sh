@@ -25,10 +25,6 @@ self=$(realpath "$0")
 root=$(realpath "$(dirname "$self")/..")
 . "$root/tools/lib.sh"
 
-readonly uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
-readonly spaced_folder='C:\Users\Public\කෙලෝරා Kelora'
-readonly default_folder='C:\Program Files\Kelora'
-readonly locked_folder='C:\Users\Public\Kelora in use'
 readonly packaging=$root/packaging/windows
 # Pixels that differ by more than 10 % from the Linux build's may cover at most this share of the
 # portal window, and of the window outside the date and time ovals and the credit line's row:
@@ -55,6 +51,28 @@ unix_path() {
         dir=${match:-$dir/$part}
     done
     printf '%s' "$dir"
+}
+
+# use_scope all|user: the places of an install for every user, or for the user alone (the
+# Wine user's profile, $profile).
+use_scope() {
+    scope=$1
+    if [ "$scope" = all ]; then
+        uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+        default_folder='C:\Program Files\Kelora'
+        spaced_folder='C:\Users\Public\කෙලෝරා Kelora'
+        locked_folder='C:\Users\Public\Kelora in use'
+        start_menu_folder='C:\ProgramData\Microsoft\Windows\Start Menu\Programs'
+        desktop=$(unix_path 'C:\Users\Public\Desktop')
+    else
+        uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+        default_folder="$profile\AppData\Local\Programs\Kelora"
+        spaced_folder="$profile\කෙලෝරා Kelora"
+        locked_folder="$profile\Kelora in use"
+        start_menu_folder="$profile\AppData\Roaming\Microsoft\Windows\Start Menu\Programs"
+        desktop=$(unix_path "$profile\Desktop")
+    fi
+    start_menu=$(unix_path "$start_menu_folder")
 }
 
 # Reads the registry's uninstall entries; counts in `entries` every entry named Kelora.
@@ -123,13 +141,26 @@ expect_removed() {
     echo "$1 removed, no entry and no shortcut left"
 }
 
+# No Kelora in either scope's default folder, and no entry of either.
+expect_nothing() {
+    local previous=$scope each
+    for each in all user; do
+        use_scope "$each"
+        [ ! -e "$(unix_path "$default_folder")" ] || fail "$default_folder was made"
+        read_entries
+        [ "$entries" = 0 ] || fail "an Apps & features entry was written in ${uninstall_key%%\\*}"
+    done
+    use_scope "$previous"
+    echo "nothing installed, no entry"
+}
+
 # run_status EXPECTED WHAT COMMAND...: runs COMMAND, prints and expects its exit status.
 run_status() {
     local expected=$1 what=$2 status=0
     shift 2
     "$@" >"$work/run.log" 2>&1 || status=$?
     echo "$what: status $status"
-    statuses+=("$what: $status")
+    statuses+=("${scope:-}: $what: $status")
     [ "$status" = "$expected" ] || fail "$what ended with $status, not $expected: $(cat "$work/run.log")"
 }
 
@@ -137,13 +168,13 @@ run_status() {
 # words of its folder, so that the setup's command line holds it as a deployment tool writes it
 # (no quotes: `/D=C:\Users\Public\කෙලෝරා Kelora`).
 setup() {
-    local expected=$1 exe=$2 words=() argument
+    local expected=$1 exe=$2 words=("${scope_args[@]}") argument
     shift 2
     for argument in "$@"; do
         # shellcheck disable=SC2206 # the folder's words, on purpose
         if [[ $argument == /D=* ]]; then words+=($argument); else words+=("$argument"); fi
     done
-    run_status "$expected" "setup $(basename "$exe") /S${*:+ $*}" wine "$exe" /S "${words[@]}"
+    run_status "$expected" "setup $(basename "$exe") /S${words[*]:+ ${words[*]}}" wine "$exe" /S "${words[@]}"
 }
 
 # The registered QuietUninstallString, run as a deployment tool runs it: the program in quotes,
@@ -260,6 +291,175 @@ verify_signature() {
     echo "signed: ${1#"$WINEPREFIX/drive_c/"}"
 }
 
+# lifecycle SWITCH...: the installs, upgrades, downgrades, refusals, failed writes and removals
+# of one scope (use_scope), the setup given SWITCH... first; the program's own window, pixels
+# and link press are looked at in every user's pass.
+lifecycle() {
+    scope_args=("$@")
+    step "$scope: the older version $older, silently without the desktop shortcut"
+    setup 0 "$older_exe" /NODESKTOP
+    expect_installed "$default_folder" "$older" 0
+
+    step "$scope: upgraded to $version: the desktop shortcut stays declined"
+    setup 0 "$setup_exe"
+    expect_installed "$default_folder" "$version" 0
+
+    step "$scope: the older setup does not replace the newer Kelora"
+    setup 5 "$older_exe"
+    expect_installed "$default_folder" "$version" 0
+
+    step "$scope: unless asked: /DOWNGRADE, then $version again with /DESKTOP"
+    setup 0 "$older_exe" /DOWNGRADE
+    expect_installed "$default_folder" "$older" 0
+    setup 0 "$setup_exe" /DESKTOP
+    expect_installed "$default_folder" "$version" 1
+
+    step "$scope: unusable /D= folders: each its own status, nothing changed"
+    setup 6 "$setup_exe" '/D=Q:\Kelora'
+    setup 6 "$setup_exe" '/D=Kelora'
+    setup 6 "$setup_exe" '/D=C:\windows\win.ini\Kelora'
+    local medium=$work/read-only-medium
+    mkdir -p "$medium"
+    if mount -t tmpfs -o ro,size=1m kelora-check "$medium" 2>/dev/null; then
+        on_exit umount "$medium"
+        ln -sfn "$medium" "$WINEPREFIX/dosdevices/r:"
+        setup 6 "$setup_exe" '/D=R:\Kelora'
+        umount "$medium"
+        rm -f "$WINEPREFIX/dosdevices/r:"
+    else
+        echo "a read-only medium: skipped, no read-only file system can be mounted here"
+    fi
+    expect_installed "$default_folder" "$version" 1
+
+    step "$scope: starting it from the Start-menu entry"
+    # Wine 10's start does not wait for a shortcut's program and ends with a status of its own, so
+    # the program is followed through its window's process; its own status is checked below, when
+    # it is started directly.
+    start_program wine start "$start_menu_folder\\Kelora.lnk"
+    local shortcut_pid
+    shortcut_pid=$(xdotool getwindowpid "$win") || fail "the shortcut's window names no process"
+    tr '\0' ' ' <"/proc/$shortcut_pid/cmdline" | grep -qF "${default_folder#C:}\\kelora.exe" \
+        || fail "the shortcut started $(tr '\0' ' ' <"/proc/$shortcut_pid/cmdline"), not the installed kelora.exe"
+    press "$close_control"
+    wait_for 15 ended "$shortcut_pid" || fail "the close image did not end the shortcut's program within 15 s"
+    echo "the shortcut started $default_folder\\kelora.exe; the close image ($close_control) ended it"
+
+    step "$scope: /D= with a space and Sinhala letters, over the installation in the default folder"
+    setup 0 "$setup_exe" "/D=$spaced_folder"
+    [ ! -e "$(unix_path "$default_folder")" ] || fail "the installation in $default_folder is left"
+    expect_installed "$spaced_folder" "$version" 1
+    if [ -n "${KELORA_SIGN_CA:-}" ]; then
+        verify_signature "$(unix_path "$spaced_folder")/uninstall.exe"
+    fi
+
+    if [ "$scope" = all ] && [ -n "$linux" ]; then
+        step "$scope: the Linux build's portal window"
+        start_program env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$linux"
+        shoot "$work/linux.png"
+        close_program
+    fi
+
+    if [ "$scope" = all ]; then
+        step "$scope: starting the installed kelora.exe, its calls to Windows' timers traced"
+        start_program env WINEDEBUG=-all,+mmtime wine "$spaced_folder\\kelora.exe"
+        local shown_at=$EPOCHREALTIME pid switches_before
+        pid=$(xdotool getwindowpid "$win") || fail "the portal window names no process"
+        switches_before=$(context_switches "$pid")
+        shoot "$work/windows.png"
+        if [ -n "$linux" ]; then
+            local shares
+            shares=$(portal_difference "$work/linux.png" "$work/windows.png" "$work")
+            read -r differing elsewhere <<<"$shares"
+            echo "$differing % of the pixels differ by more than 10 % from the Linux build's," \
+                "$elsewhere % outside the date and time ovals and the credit line's row"
+            awk -v p="$differing" -v max="$max_differing_percent" 'BEGIN { exit !(p <= max) }' \
+                || fail "$differing % of the portal window's pixels differ from the Linux build's (at most $max_differing_percent %); see $work/difference.png"
+            awk -v p="$elsewhere" -v max="$max_differing_percent_elsewhere" 'BEGIN { exit !(p <= max) }' \
+                || fail "$elsewhere % of the pixels outside the clock and the credit line differ from the Linux build's (at most $max_differing_percent_elsewhere %); see $work/difference-elsewhere.png"
+        fi
+
+        step "$scope: a minute of the portal: no multimedia timer, and the wake-ups it costs"
+        local seconds raising
+        sleep "$(awk -v t="$shown_at" -v now="$EPOCHREALTIME" 'BEGIN { s = 60 - (now - t); print (s > 0 ? s : 0) }')"
+        seconds=$(awk -v t="$shown_at" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.1f", now - t }')
+        wake_ups=$(awk -v a="$switches_before" -v b="$(context_switches "$pid")" -v s="$seconds" \
+            'BEGIN { printf "%.1f", (b - a) / s }')
+        # A precise or short timer the toolkit arms with winmm's timeSetEvent, which Wine traces
+        # (timeBeginPeriod it does not).
+        raising=$(grep -c 'trace:mmtime:timeSetEvent (' "$work/app.log" || true)
+        echo "in $seconds s of the portal: $raising multimedia timers armed (timeSetEvent)," \
+            "$wake_ups wake-ups a second of kelora.exe"
+        [ "$raising" = 0 ] || fail "kelora.exe armed multimedia timers: $(grep 'timeSetEvent (' "$work/app.log" | head -n 3)"
+
+        step "$scope: a press on the Lakbima button"
+        local address
+        address=$(sed -n 's/.*"lakbima"_L1.*\.host = "\([^"]*\)"_L1, \.path = "\([^"]*\)"_L1.*/http:\/\/\1\2/p' \
+            "$root/portal/link_catalogue.h")
+        [ -n "$address" ] || fail "no address for lakbima in portal/link_catalogue.h"
+        press lakbima
+        wait_for 10 test -s "$work/opened" || true
+        [ "$(cat "$work/opened" 2>/dev/null)" = "$address" ] \
+            || fail "the browser was asked for \"$(cat "$work/opened" 2>/dev/null)\", not \"$address\""
+        echo "the browser was asked for $address"
+    else
+        step "$scope: starting the installed kelora.exe"
+        start_program wine "$spaced_folder\\kelora.exe"
+    fi
+
+    step "$scope: setup and the registered quiet uninstall while Kelora runs"
+    setup 2 "$setup_exe"
+    local waited=$SECONDS
+    quiet_uninstall 2
+    echo "the quiet uninstall waited $((SECONDS - waited)) s for Kelora to end, then refused"
+    expect_installed "$spaced_folder" "$version" 1
+    close_program
+
+    step "$scope: a failed write: a file of Kelora's that another program holds, in the folder /D= names; undone"
+    local locked
+    locked=$(unix_path "$locked_folder")
+    mkdir -p "$locked"
+    cp "$stage/kelora.com" "$locked/"
+    hold "$locked_folder\\kelora.com"
+    setup 3 "$setup_exe" "/D=$locked_folder"
+    [ ! -e "$locked/kelora.exe" ] && [ ! -e "$locked/uninstall.exe" ] \
+        || fail "the failed setup left kelora.exe or uninstall.exe in $locked_folder"
+    expect_installed "$spaced_folder" "$version" 1
+    release
+    rm -rf "$locked"
+
+    step "$scope: the quiet uninstall while another program holds a file of the folder: nothing removed"
+    local installed
+    installed=$(unix_path "$spaced_folder")
+    hold "$spaced_folder\\kelora.com"
+    quiet_uninstall 3
+    diff <( (cd "$stage" && find . -type f) | sed 's,^\./,,' | { cat; echo uninstall.exe; } | sort) \
+        <( (cd "$installed" && find . -type f) | sed 's,^\./,,' | sort) \
+        || fail "the refused uninstall removed files"
+    read_entries
+    [ "$entries" = 1 ] || fail "the refused uninstall removed the entry"
+    echo "nothing removed: every file and the entry are there"
+    release
+
+    step "$scope: silent install again, over the same version"
+    setup 0 "$setup_exe"
+    expect_installed "$spaced_folder" "$version" 1
+    installed_bytes=$(du -sb "$(unix_path "$spaced_folder")" | cut -f1)
+
+    step "$scope: the registered quiet uninstall: it returns when everything is gone"
+    quiet_uninstall 0
+    local dir left
+    dir=$(unix_path "$spaced_folder")
+    # Only the uninstaller's own file may wait for it to end.
+    left=$( (cd "$dir" 2>/dev/null && find . -type f ! -name uninstall.exe) || true)
+    [ -z "$left" ] || fail "the quiet uninstall returned before it removed: $left"
+    read_entries
+    [ "$entries" = 0 ] || fail "the quiet uninstall returned before it removed the entry"
+    echo "on its return: no file but the uninstaller's own, no entry"
+    wineserver -w
+    expect_removed "$spaced_folder"
+
+}
+
 session() {
     build=$1 linux=$2
     work=$build/windows-check
@@ -332,8 +532,10 @@ session() {
     wine wineboot --init >/dev/null 2>&1 || true
     wineserver -w
     [ -d "$WINEPREFIX/drive_c/windows/system32" ] || fail "wineboot made no prefix in $WINEPREFIX"
-    start_menu=$(unix_path 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs')
-    desktop=$(unix_path 'C:\Users\Public\Desktop')
+    scope_args=() differing="" elsewhere="" wake_ups=""
+    profile=$(wine cmd /c 'echo %USERPROFILE%' 2>/dev/null | tr -d '\r')
+    [[ $profile == C:\\* ]] || fail "Wine names no user profile: $profile"
+    use_scope all
 
     # Wine's own default is Windows 7.
     wine winecfg -v win10 >/dev/null 2>&1
@@ -351,164 +553,90 @@ session() {
     [ -z "$(find "$WINEPREFIX/drive_c" -iname 'kelora*' -not -path '*/users/*/Temp/*')" ] \
         || fail "a cancelled setup left something behind"
 
-    step "the older version $older, silently without the desktop shortcut"
     wait "$older_pid" || fail "the older setup could not be made: $(cat "$work/older.log")"
-    setup 0 "$older_exe" /NODESKTOP
-    expect_installed "$default_folder" "$older" 0
+    # /S alone installs for every user.
+    lifecycle
 
-    step "upgraded to $version: the desktop shortcut stays declined"
-    setup 0 "$setup_exe"
-    expect_installed "$default_folder" "$version" 0
+    step "the user's own install, without administrator rights: the machine's folders and registry untouched"
+    touch "$work/machine-before"
+    wine reg export 'HKLM\Software' "$work/machine-before.reg" /y >/dev/null 2>&1 \
+        || fail "cannot read the registry's HKLM\\Software"
+    use_scope user
+    lifecycle /CURRENTUSER
+    wine reg export 'HKLM\Software' "$work/machine-after.reg" /y >/dev/null 2>&1 \
+        || fail "cannot read the registry's HKLM\\Software"
+    diff <(iconv -f UTF-16 -t UTF-8 "$work/machine-before.reg") \
+        <(iconv -f UTF-16 -t UTF-8 "$work/machine-after.reg") >"$work/machine.diff" \
+        || fail "the user's own installs changed HKLM\\Software: $(head -n 20 "$work/machine.diff")"
+    own=$(unix_path "$profile")
+    changed=$(find "$WINEPREFIX/drive_c" -newer "$work/machine-before" -not -path "$own/*" \
+        -not -path "$own" | head -n 20)
+    [ -z "$changed" ] || fail "the user's own installs changed the machine's folders: $changed"
+    echo "HKLM\\Software as it was; no file outside the user's profile changed"
+    use_scope all
+    scope_args=()
 
-    step "the older setup does not replace the newer Kelora"
-    setup 5 "$older_exe"
-    expect_installed "$default_folder" "$version" 0
-
-    step "unless asked: /DOWNGRADE, then $version again with /DESKTOP"
-    setup 0 "$older_exe" /DOWNGRADE
-    expect_installed "$default_folder" "$older" 0
-    setup 0 "$setup_exe" /DESKTOP
+    step "the scope's options and the other scope's installation: each refused with its status, nothing done"
+    setup 7 "$setup_exe" /ALLUSERS /CURRENTUSER
+    expect_nothing
+    setup 6 "$setup_exe" /CURRENTUSER '/D=C:\Program Files\Kelora'
+    expect_nothing
+    setup 6 "$setup_exe" /ALLUSERS "/D=$profile\Kelora"
+    expect_nothing
+    # Wine starts programs without administrator rights, as Windows does: the setup asks for them
+    # by starting itself again ("runas"), which Wine grants.
+    WINEDEBUG=-all,trace+exec setup 0 "$setup_exe" /ALLUSERS
+    grep -q 'verb=L"runas"' "$work/run.log" \
+        || fail "the setup for every user did not start itself again with administrator rights"
+    echo "the setup started itself again with administrator rights (runas)"
     expect_installed "$default_folder" "$version" 1
-
-    step "unusable /D= folders: each its own status, nothing changed"
-    setup 6 "$setup_exe" '/D=Q:\Kelora'
-    setup 6 "$setup_exe" '/D=Kelora'
-    setup 6 "$setup_exe" '/D=C:\windows\win.ini\Kelora'
-    local medium=$work/read-only-medium
-    mkdir -p "$medium"
-    if mount -t tmpfs -o ro,size=1m kelora-check "$medium" 2>/dev/null; then
-        on_exit umount "$medium"
-        ln -sfn "$medium" "$WINEPREFIX/dosdevices/r:"
-        setup 6 "$setup_exe" '/D=R:\Kelora'
-        umount "$medium"
-        rm -f "$WINEPREFIX/dosdevices/r:"
-    else
-        echo "a read-only medium: skipped, no read-only file system can be mounted here"
-    fi
+    setup 8 "$setup_exe" /CURRENTUSER
     expect_installed "$default_folder" "$version" 1
-
-    step "starting it from the Start-menu entry"
-    # Wine 10's start does not wait for a shortcut's program and ends with a status of its own, so
-    # the program is followed through its window's process; its own status is checked below, when
-    # it is started directly.
-    start_program wine start 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Kelora.lnk'
-    local shortcut_pid
-    shortcut_pid=$(xdotool getwindowpid "$win") || fail "the shortcut's window names no process"
-    tr '\0' ' ' <"/proc/$shortcut_pid/cmdline" | grep -qF "${default_folder#C:}\\kelora.exe" \
-        || fail "the shortcut started $(tr '\0' ' ' <"/proc/$shortcut_pid/cmdline"), not the installed kelora.exe"
-    press "$close_control"
-    wait_for 15 ended "$shortcut_pid" || fail "the close image did not end the shortcut's program within 15 s"
-    echo "the shortcut started $default_folder\\kelora.exe; the close image ($close_control) ended it"
-
-    step "/D= with a space and Sinhala letters, over the installation in the default folder"
-    setup 0 "$setup_exe" "/D=$spaced_folder"
-    [ ! -e "$(unix_path "$default_folder")" ] || fail "the installation in $default_folder is left"
-    expect_installed "$spaced_folder" "$version" 1
-    if [ -n "${KELORA_SIGN_CA:-}" ]; then
-        verify_signature "$(unix_path "$spaced_folder")/uninstall.exe"
-    fi
-
-    local differing="" elsewhere="" wake_ups=""
-    if [ -n "$linux" ]; then
-        step "the Linux build's portal window"
-        start_program env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb "$linux"
-        shoot "$work/linux.png"
-        close_program
-    fi
-
-    step "starting the installed kelora.exe, its calls to Windows' timers traced"
-    start_program env WINEDEBUG=-all,+mmtime wine "$spaced_folder\\kelora.exe"
-    local shown_at=$EPOCHREALTIME pid switches_before
-    pid=$(xdotool getwindowpid "$win") || fail "the portal window names no process"
-    switches_before=$(context_switches "$pid")
-    shoot "$work/windows.png"
-    if [ -n "$linux" ]; then
-        local shares
-        shares=$(portal_difference "$work/linux.png" "$work/windows.png" "$work")
-        read -r differing elsewhere <<<"$shares"
-        echo "$differing % of the pixels differ by more than 10 % from the Linux build's," \
-            "$elsewhere % outside the date and time ovals and the credit line's row"
-        awk -v p="$differing" -v max="$max_differing_percent" 'BEGIN { exit !(p <= max) }' \
-            || fail "$differing % of the portal window's pixels differ from the Linux build's (at most $max_differing_percent %); see $work/difference.png"
-        awk -v p="$elsewhere" -v max="$max_differing_percent_elsewhere" 'BEGIN { exit !(p <= max) }' \
-            || fail "$elsewhere % of the pixels outside the clock and the credit line differ from the Linux build's (at most $max_differing_percent_elsewhere %); see $work/difference-elsewhere.png"
-    fi
-
-    step "a minute of the portal: no multimedia timer, and the wake-ups it costs"
-    local seconds raising
-    sleep "$(awk -v t="$shown_at" -v now="$EPOCHREALTIME" 'BEGIN { s = 60 - (now - t); print (s > 0 ? s : 0) }')"
-    seconds=$(awk -v t="$shown_at" -v now="$EPOCHREALTIME" 'BEGIN { printf "%.1f", now - t }')
-    wake_ups=$(awk -v a="$switches_before" -v b="$(context_switches "$pid")" -v s="$seconds" \
-        'BEGIN { printf "%.1f", (b - a) / s }')
-    # A precise or short timer the toolkit arms with winmm's timeSetEvent, which Wine traces
-    # (timeBeginPeriod it does not).
-    raising=$(grep -c 'trace:mmtime:timeSetEvent (' "$work/app.log" || true)
-    echo "in $seconds s of the portal: $raising multimedia timers armed (timeSetEvent)," \
-        "$wake_ups wake-ups a second of kelora.exe"
-    [ "$raising" = 0 ] || fail "kelora.exe armed multimedia timers: $(grep 'timeSetEvent (' "$work/app.log" | head -n 3)"
-
-    step "a press on the Lakbima button"
-    local address
-    address=$(sed -n 's/.*"lakbima"_L1.*\.host = "\([^"]*\)"_L1, \.path = "\([^"]*\)"_L1.*/http:\/\/\1\2/p' \
-        "$root/portal/link_catalogue.h")
-    [ -n "$address" ] || fail "no address for lakbima in portal/link_catalogue.h"
-    press lakbima
-    wait_for 10 test -s "$work/opened" || true
-    [ "$(cat "$work/opened" 2>/dev/null)" = "$address" ] \
-        || fail "the browser was asked for \"$(cat "$work/opened" 2>/dev/null)\", not \"$address\""
-    echo "the browser was asked for $address"
-
-    step "setup and the registered quiet uninstall while Kelora runs"
-    setup 2 "$setup_exe"
-    local waited=$SECONDS
-    quiet_uninstall 2
-    echo "the quiet uninstall waited $((SECONDS - waited)) s for Kelora to end, then refused"
-    expect_installed "$spaced_folder" "$version" 1
-    close_program
-
-    step "a failed write: a file of Kelora's that another program holds, in the folder /D= names; undone"
-    local locked
-    locked=$(unix_path "$locked_folder")
-    mkdir -p "$locked"
-    cp "$stage/kelora.com" "$locked/"
-    hold "$locked_folder\\kelora.com"
-    setup 3 "$setup_exe" "/D=$locked_folder"
-    [ ! -e "$locked/kelora.exe" ] && [ ! -e "$locked/uninstall.exe" ] \
-        || fail "the failed setup left kelora.exe or uninstall.exe in $locked_folder"
-    expect_installed "$spaced_folder" "$version" 1
-    release
-    rm -rf "$locked"
-
-    step "the quiet uninstall while another program holds a file of the folder: nothing removed"
-    local installed
-    installed=$(unix_path "$spaced_folder")
-    hold "$spaced_folder\\kelora.com"
-    quiet_uninstall 3
-    diff <( (cd "$stage" && find . -type f) | sed 's,^\./,,' | { cat; echo uninstall.exe; } | sort) \
-        <( (cd "$installed" && find . -type f) | sed 's,^\./,,' | sort) \
-        || fail "the refused uninstall removed files"
-    read_entries
-    [ "$entries" = 1 ] || fail "the refused uninstall removed the entry"
-    echo "nothing removed: every file and the entry are there"
-    release
-
-    step "silent install again, over the same version"
-    setup 0 "$setup_exe"
-    expect_installed "$spaced_folder" "$version" 1
-    installed_bytes=$(du -sb "$(unix_path "$spaced_folder")" | cut -f1)
-
-    step "the registered quiet uninstall: it returns when everything is gone"
     quiet_uninstall 0
-    local dir left
-    dir=$(unix_path "$spaced_folder")
-    # Only the uninstaller's own file may wait for it to end.
-    left=$( (cd "$dir" 2>/dev/null && find . -type f ! -name uninstall.exe) || true)
-    [ -z "$left" ] || fail "the quiet uninstall returned before it removed: $left"
-    read_entries
-    [ "$entries" = 0 ] || fail "the quiet uninstall returned before it removed the entry"
-    echo "on its return: no file but the uninstaller's own, no entry"
     wineserver -w
-    expect_removed "$spaced_folder"
+    expect_removed "$default_folder"
+    use_scope user
+    setup 0 "$setup_exe" /CURRENTUSER
+    expect_installed "$default_folder" "$version" 1
+    setup 8 "$setup_exe" /ALLUSERS
+    setup 8 "$setup_exe"
+    expect_installed "$default_folder" "$version" 1
+    quiet_uninstall 0
+    wineserver -w
+    expect_removed "$default_folder"
+    use_scope all
+
+    step "an upgrade whose old uninstaller refuses (status 3): the setup removes the old files itself"
+    local stand_in
+    for stand_in in REFUSE BLOCK_START_MENU; do
+        x86_64-w64-mingw32-gcc -municode -O2 -D"$stand_in" -o "$work/$stand_in.exe" \
+            "$root/tools/windows-stand-in-uninstaller.c" -lshell32 \
+            || fail "tools/windows-stand-in-uninstaller.c could not be built"
+    done
+    local target
+    for target in "$default_folder" "$spaced_folder"; do
+        setup 0 "$older_exe"
+        cp "$work/REFUSE.exe" "$(unix_path "$default_folder")/uninstall.exe"
+        setup 0 "$setup_exe" "/D=$target"
+        [ "$target" = "$default_folder" ] || [ ! -e "$(unix_path "$default_folder")" ] \
+            || fail "the previous installation in $default_folder is left"
+        expect_installed "$target" "$version" 1
+        quiet_uninstall 0
+        wineserver -w
+        expect_removed "$target"
+    done
+
+    step "an upgrade whose last write of the entries fails: status 3, not 0"
+    setup 0 "$older_exe"
+    cp "$work/BLOCK_START_MENU.exe" "$(unix_path "$default_folder")/uninstall.exe"
+    setup 3 "$setup_exe"
+    [ -f "$start_menu" ] && rm "$start_menu" && mv "$start_menu.aside" "$start_menu" \
+        || fail "the stand-in uninstaller did not take the Start-menu folder away"
+    setup 0 "$setup_exe"
+    expect_installed "$default_folder" "$version" 1
+    quiet_uninstall 0
+    wineserver -w
+    expect_removed "$default_folder"
 
     step "figures"
     local setup_bytes zip_bytes

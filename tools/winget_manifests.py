@@ -31,9 +31,12 @@ SETUP_STATUSES = [
     (3, "fileInUse"),           # a file could not be written: everything undone
     (4, "systemNotSupported"),  # older than Windows 10
     (5, "downgrade"),           # a newer Kelora is installed
-    (6, "invalidParameter"),    # the install folder cannot be used
+    (6, "invalidParameter"),    # the install folder cannot be used, or is the other scope's
+    (7, "invalidParameter"),    # /ALLUSERS and /CURRENTUSER together
+    (8, "alreadyInstalled"),    # Kelora is installed for the other scope
+    (9, "blockedByPolicy"),     # could not start itself with administrator rights
 ]
-APPS_AND_FEATURES_KEY = "Kelora"  # HKLM\...\Uninstall\Kelora
+APPS_AND_FEATURES_KEY = "Kelora"  # HKLM or HKCU\...\Uninstall\Kelora
 
 
 def fail(message):
@@ -124,22 +127,27 @@ def write(args):
         "UpgradeBehavior": "install",
         "ReleaseDate": date,
         "Installers": [
+            # One setup for both scopes: for every user it asks for administrator rights itself.
             {
                 "Architecture": "x64",
                 "InstallerType": "nullsoft",
-                "Scope": "machine",
+                "Scope": scope,
                 "InstallerUrl": address + setup.name,
                 "InstallerSha256": sha256(setup),
-                "ElevationRequirement": "elevatesSelf",
-                "InstallerSwitches": {"Silent": "/S", "SilentWithProgress": "/S",
-                                      "InstallLocation": "/D=<INSTALLPATH>"},
+                **({"ElevationRequirement": "elevatesSelf"} if scope == "machine" else {}),
+                # The scope's switch with the mode's, which winget passes before the folder:
+                # /D= must come last.
+                "InstallerSwitches": {"Silent": f"/S {switch}", "SilentWithProgress": f"/S {switch}",
+                                      "Interactive": switch, "InstallLocation": "/D=<INSTALLPATH>"},
                 "ExpectedReturnCodes": [{"InstallerReturnCode": code, "ReturnResponse": response}
                                         for code, response in SETUP_STATUSES],
                 "ProductCode": APPS_AND_FEATURES_KEY,
                 "AppsAndFeaturesEntries": [{
                     "DisplayName": "Kelora", "Publisher": "Kelora developers",
                     "DisplayVersion": args.version, "ProductCode": APPS_AND_FEATURES_KEY}],
-            },
+            }
+            for scope, switch in (("machine", "/ALLUSERS"), ("user", "/CURRENTUSER"))
+        ] + [
             {
                 "Architecture": "x64",
                 "InstallerType": "zip",

@@ -1,19 +1,30 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
-; Kelora's Windows installer: a per-machine install of the staged folder, a Start-menu entry, an
-; optional desktop shortcut, an Apps & features entry and an uninstaller that removes exactly
-; what was installed. In English, Sinhala or Tamil, after Windows' display language.
+; Kelora's Windows installer: the staged folder installed for every user of the computer (in
+; Program Files, with an administrator's permission) or for the user alone (in their own
+; %LOCALAPPDATA%\Programs, no permission asked), a Start-menu entry, an optional desktop
+; shortcut, an Apps & features entry and an uninstaller that removes exactly what was installed.
+; In English, Sinhala or Tamil, after Windows' display language.
 ;
-; Silent with /S. Options: /D=FOLDER (last, no quotes), /NODESKTOP or /DESKTOP (the choice is kept
-; for later upgrades), /DOWNGRADE (replace a newer installed Kelora). Exit statuses, silent or not:
-;   0  installed                       4  Windows older than 10
-;   1  cancelled by the user           5  a newer Kelora is installed (and no /DOWNGRADE)
-;   2  Kelora is running               6  the install folder cannot be used (/D=)
-;   3  a file, shortcut or the Apps & features entry could not be written
+; Silent with /S, for every user unless /CURRENTUSER. Options: /ALLUSERS or /CURRENTUSER (the
+; wizard's first page asks), /D=FOLDER (last, no quotes), /NODESKTOP or /DESKTOP (the choice is
+; kept for later upgrades), /DOWNGRADE (replace a newer installed Kelora). The setup runs without
+; administrator rights; for every user it starts itself again with them (Windows asks), and ends
+; with that one's status. Exit statuses, silent or not:
+;   0  installed                       5  a newer Kelora is installed (and no /DOWNGRADE)
+;   1  cancelled by the user, or the   6  the install folder cannot be used (/D=), or is the
+;      administrator's permission         other scope's (Program Files for /CURRENTUSER, the
+;      refused                            user's own profile for /ALLUSERS)
+;   2  Kelora is running               7  /ALLUSERS and /CURRENTUSER together
+;   3  a file, shortcut or the Apps &  8  Kelora is installed for the other scope: remove that
+;      features entry could not be        one first
+;      written                         9  the setup could not start itself with administrator
+;   4  Windows older than 10              rights
 ; On any status but 0 the computer is left as it was: the previous installation in its place,
-; with its entry and shortcuts. The uninstaller: 0 removed, 1 cancelled, 2 Kelora is running,
-; 3 a file is in use, nothing removed, or could not be removed (the entry stays, to try again);
-; the registered commands run it
-; in place (_?=FOLDER) so that it returns when it is done, with its status.
+; with its entry and shortcuts. The uninstaller: 0 removed, 1 cancelled (or the administrator's
+; permission refused), 2 Kelora is running, 3 a file is in use, nothing removed, or could not be
+; removed (the entry stays, to try again); the registered commands run it in place (_?=FOLDER) so
+; that it returns when it is done, with its status. A user's own uninstaller touches nothing
+; outside that user's folders and registry.
 ;
 ; pack.cmake gives the defines VERSION VERSION4 PUBLISHER DESCRIPTION STAGE FILES LANGUAGES ICON
 ; OUTFILE, and SIGN, the command that signs a program in place, when there is a certificate.
@@ -25,7 +36,9 @@ SetCompressor /SOLID lzma
 SetCompressorDictSize 32
 ManifestDPIAware true
 ManifestSupportedOS Win10
-RequestExecutionLevel admin
+; Every user's install asks for an administrator's permission when it needs it (ElevateOrQuit);
+; the user's own install needs none.
+RequestExecutionLevel user
 ; A file that cannot be written stops the setup (silently too) instead of being skipped.
 AllowSkipFiles off
 
@@ -35,6 +48,7 @@ AllowSkipFiles off
 !endif
 
 !include MUI2.nsh
+!include nsDialogs.nsh
 !include FileFunc.nsh
 !include LogicLib.nsh
 !include WinVer.nsh
@@ -42,13 +56,13 @@ AllowSkipFiles off
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Kelora"
 !define BACKUP_SUFFIX ".kelora-previous"
+!define ERROR_CANCELLED 1223
 
 Name "$(KeloraName)"
 BrandingText "Kelora ${VERSION}"
 OutFile "${OUTFILE}"
+; The folder is chosen with the scope (FindInstallations); this one stands until then.
 InstallDir "$PROGRAMFILES64\Kelora"
-; Run over an installed Kelora without /D=, the setup goes where that one is.
-InstallDirRegKey HKLM "${UNINSTALL_KEY}" "InstallLocation"
 
 VIProductVersion "${VERSION4}"
 VIFileVersion "${VERSION4}"
@@ -66,6 +80,7 @@ VIAddVersionKey /LANG=1033 "LegalCopyright" "GPL-3.0-or-later"
 ; The GPL asks for no acceptance: the page informs, and Next goes on.
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "$(KeloraLicenceNote)"
+Page custom ScopePage ScopePageLeave
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_DIRECTORY
@@ -87,6 +102,10 @@ Var Backup    ; where that folder waits while the setup installs into the same p
 Var Made      ; the setup made the install folder
 Var Changed   ; the setup has changed something that a failure must undo
 Var WantDesktop ; 1 when the desktop shortcut is wanted
+Var Scope       ; "all" (every user) or "user" (this user alone)
+Var ScopeGiven  ; 1 when the options chose the scope: the wizard does not ask
+Var AllRadio
+Var UserRadio
 
 ; Waits until no Kelora runs from folder $0: Windows refuses to open a running program's file
 ; for writing. A program that was just closed gets five seconds to end; then, silent or when the
@@ -160,12 +179,22 @@ Function RestorePrevious
     ${If} $Previous == ""
         Delete "$SMPROGRAMS\Kelora.lnk"
         Delete "$DESKTOP\Kelora.lnk"
-        DeleteRegKey HKLM "${UNINSTALL_KEY}"
+        DeleteRegKey SHCTX "${UNINSTALL_KEY}"
     ${EndIf}
 FunctionEnd
 
 Function .onInstFailed
     Call RestorePrevious
+FunctionEnd
+
+; The previous installation's files in folder $2, removed by the setup from the list it knows,
+; when that installation's own uninstaller would not: $R9 names a file that stays.
+Function RemovePreviousFiles
+    StrCpy $R7 $INSTDIR
+    StrCpy $INSTDIR $2
+    StrCpy $R9 ""
+    !insertmacro KeloraUninstallFiles
+    StrCpy $INSTDIR $R7
 FunctionEnd
 
 ; Ends the setup with status $0 after undoing what it did, the message $1 shown unless silent.
@@ -178,6 +207,8 @@ FunctionEnd
 
 ; The shortcuts and the Apps & features entry; the error flag is set when one was not written.
 Function WriteEntries
+    ; GetSize clears the error flag: measured first.
+    ${GetSize} "$INSTDIR" "/S=0K" $4 $5 $6
     ClearErrors
     CreateShortCut "$SMPROGRAMS\Kelora.lnk" "$INSTDIR\kelora.exe" "" "$INSTDIR\kelora.exe" 0 \
         SW_SHOWNORMAL "" "${DESCRIPTION}"
@@ -187,23 +218,22 @@ Function WriteEntries
     ${Else}
         Delete "$DESKTOP\Kelora.lnk"
     ${EndIf}
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Kelora"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "Comments" "${DESCRIPTION}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "URLInfoAbout" "https://www.kelora.lk/"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\kelora.exe,0"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "Kelora"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "Comments" "${DESCRIPTION}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "URLInfoAbout" "https://www.kelora.lk/"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\kelora.exe,0"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     ; Run in place, the uninstaller returns when it is done, with its status.
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" _?=$INSTDIR'
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" \
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe" _?=$INSTDIR'
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" \
         '"$INSTDIR\uninstall.exe" /S _?=$INSTDIR'
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "DesktopShortcut" $WantDesktop
-    ${GetSize} "$INSTDIR" "/S=0K" $4 $5 $6
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $4
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "DesktopShortcut" $WantDesktop
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $4
     ; The version last: an entry with the new version is a complete one.
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
 FunctionEnd
 
 ; The two choices of the components page; the work is done by the hidden section after them.
@@ -270,15 +300,18 @@ Section "-Install"
     FileClose $R1
     Delete "$INSTDIR\kelora-setup.tmp"
 
-    ; Only administrators and the system may change the folder, on any drive: a folder elsewhere
-    ; than in Program Files would keep its drive's permissions, and the next setup, run as an
-    ; administrator, runs the uninstaller found there. Users may read and run. SIDs, not names,
-    ; which Windows translates.
+    ; For every user, only administrators and the system may change the folder, on any drive: a
+    ; folder elsewhere than in Program Files would keep its drive's permissions, and the next
+    ; setup, run as an administrator, runs the uninstaller found there. Users may read and run.
+    ; SIDs, not names, which Windows translates. A user's own folder stays theirs alone.
+    StrCpy $R0 0
+    ${If} $Scope == all
     nsExec::ExecToLog '"$SYSDIR\icacls.exe" "$INSTDIR" /setowner *S-1-5-32-544 /T /C /Q'
     Pop $R0
     ${If} $R0 == 0
         nsExec::ExecToLog '"$SYSDIR\icacls.exe" "$INSTDIR" /inheritance:r /grant:r *S-1-5-18:(OI)(CI)F *S-1-5-32-544:(OI)(CI)F *S-1-5-32-545:(OI)(CI)RX *S-1-15-2-1:(OI)(CI)RX /T /C /Q'
         Pop $R0
+    ${EndIf}
     ${EndIf}
     ${If} $R0 != 0
         StrCpy $0 3
@@ -304,7 +337,7 @@ Section "-Install"
     Call WriteEntries
     ${If} ${Errors}
         StrCpy $0 3
-        StrCpy $R9 "$SMPROGRAMS\Kelora.lnk, HKLM\${UNINSTALL_KEY}"
+        StrCpy $R9 "$SMPROGRAMS\Kelora.lnk, ${UNINSTALL_KEY}"
         StrCpy $1 "$(KeloraCouldNotWrite)"
         Call Fail
     ${EndIf}
@@ -318,7 +351,19 @@ Section "-Install"
         StrCpy $2 $Previous
     ${EndIf}
     ${If} $2 != ""
+        ClearErrors
         ExecWait '"$2\uninstall.exe" /S _?=$2' $3
+        ${If} ${Errors}
+        ${OrIf} $3 != 0
+            ; It refused (a file held by a scanner, say) or could not run: the new installation is
+            ; complete, so the setup removes the previous files itself, from the list it knows.
+            Call RemovePreviousFiles
+            ${If} $R9 != ""
+                StrCpy $0 3
+                StrCpy $1 "$(KeloraPreviousLeft)"
+                Call Fail
+            ${EndIf}
+        ${EndIf}
         Delete "$2\uninstall.exe"
         ; What someone else put into the folder goes back into it.
         ${If} $Backup != ""
@@ -334,39 +379,231 @@ Section "-Install"
             FindClose $4
         ${EndIf}
         RMDir "$2"
+        ; Its uninstaller took the entry and the shortcuts with it.
         Call WriteEntries
+        ${If} ${Errors}
+            StrCpy $0 3
+            StrCpy $R9 "$SMPROGRAMS\Kelora.lnk, ${UNINSTALL_KEY}"
+            StrCpy $1 "$(KeloraEntriesLeft)"
+            Call Fail
+        ${EndIf}
     ${EndIf}
     SetErrorLevel 0
 SectionEnd
 
-; After the sections, whose flags it sets.
-Function .onInit
-    SetShellVarContext all
-    SetRegView 64
-    ${IfNot} ${AtLeastWin10}
-        MessageBox MB_OK|MB_ICONSTOP "$(KeloraNeedsWindows10)" /SD IDOK
-        SetErrorLevel 4
+; $0: 1 when this process has administrator rights (an elevated token), else 0.
+!macro KeloraElevated prefix
+Function ${prefix}Elevated
+    StrCpy $0 0
+    ; TOKEN_QUERY; TokenElevation, a DWORD.
+    System::Call 'advapi32::OpenProcessToken(p -1, i 8, *p .r1) i .r2'
+    ${If} $2 != 0
+        System::Call 'advapi32::GetTokenInformation(p r1, i 20, *i .r0, i 4, *i .r2) i .r2'
+        ${If} $2 == 0
+            StrCpy $0 0
+        ${EndIf}
+        System::Call 'kernel32::CloseHandle(p r1)'
+    ${EndIf}
+FunctionEnd
+
+; Starts this program again with administrator rights (Windows asks for them) and the options
+; $R7, waits for it and ends with its status. Returns only when the permission was refused in
+; the wizard, which then stays where it was; silent, a refusal ends with status 1.
+Function ${prefix}ElevateOrQuit
+    HideWindow
+    ; SHELLEXECUTEINFOW, 64-bit: SEE_MASK_NOCLOSEPROCESS, the "runas" verb, SW_SHOWNORMAL.
+    System::Call '*(i 112, i 0x40, p $HWNDPARENT, w "runas", w "$EXEPATH", w "$R7", p 0, i 1, i 0, \
+        p 0, p 0, p 0, p 0, i 0, i 0, p 0, p 0) p .r1'
+    System::Call 'shell32::ShellExecuteExW(p r1) i .r2 ?e'
+    Pop $3
+    ${If} $2 != 0
+        System::Call '*$1(i, i, p, p, p, p, p, i, i, p, p, p, p, i, i, p, p .r2)'
+        System::Call 'kernel32::WaitForSingleObject(p r2, i -1)'
+        System::Call 'kernel32::GetExitCodeProcess(p r2, *i .r3)'
+        System::Call 'kernel32::CloseHandle(p r2)'
+        System::Free $1
+        SetErrorLevel $3
+        Quit
+    ${EndIf}
+    System::Free $1
+    ${If} $3 == ${ERROR_CANCELLED}
+        SetErrorLevel 1
+        ${IfNot} ${Silent}
+            BringToFront
+            MessageBox MB_OK|MB_ICONINFORMATION "$(KeloraNoPermission)"
+            Abort
+        ${EndIf}
+    ${Else}
+        MessageBox MB_OK|MB_ICONSTOP "$(KeloraNotElevated)" /SD IDOK
+        SetErrorLevel 9
+    ${EndIf}
+    Quit
+FunctionEnd
+!macroend
+!insertmacro KeloraElevated ""
+!insertmacro KeloraElevated "un."
+
+; $0: 1 when folder $1 is folder $2 or inside it (names compared as Windows does, case-blind).
+!macro KeloraIsWithin prefix
+Function ${prefix}IsWithin
+    StrCpy $0 0
+    StrLen $3 $2
+    ${If} $3 == 0
+        Return
+    ${EndIf}
+    StrCpy $4 $1 $3
+    ${If} $4 == $2
+        StrCpy $4 $1 1 $3
+        ${If} $4 == ""
+        ${OrIf} $4 == "\"
+            StrCpy $0 1
+        ${EndIf}
+    ${EndIf}
+FunctionEnd
+!macroend
+!insertmacro KeloraIsWithin ""
+!insertmacro KeloraIsWithin "un."
+
+; The wizard's first page: for every user, or for this user alone. Not shown when the options
+; chose.
+Function ScopePage
+    ${If} $ScopeGiven == 1
+        Abort
+    ${EndIf}
+    !insertmacro MUI_HEADER_TEXT "$(KeloraScopeTitle)" "$(KeloraScopeQuestion)"
+    nsDialogs::Create 1018
+    Pop $0
+    ${NSD_CreateRadioButton} 0 8u 100% 12u "$(KeloraScopeAll)"
+    Pop $AllRadio
+    ${NSD_CreateLabel} 12u 22u -12u 24u "$(KeloraScopeAllNote)"
+    Pop $0
+    ${NSD_CreateRadioButton} 0 54u 100% 12u "$(KeloraScopeUser)"
+    Pop $UserRadio
+    ${NSD_CreateLabel} 12u 68u -12u 24u "$(KeloraScopeUserNote)"
+    Pop $0
+    ${NSD_OnClick} $AllRadio ScopeClicked
+    ${NSD_OnClick} $UserRadio ScopeClicked
+    ${If} $Scope == user
+        ${NSD_Check} $UserRadio
+    ${Else}
+        ${NSD_Check} $AllRadio
+    ${EndIf}
+    Push $AllRadio
+    Call ScopeClicked
+    nsDialogs::Show
+FunctionEnd
+
+; Next carries Windows' shield while it will ask for an administrator's permission.
+Function ScopeClicked
+    Pop $R0 ; the control clicked, when called by a click
+    Call Elevated
+    ${NSD_GetState} $AllRadio $1
+    ${If} $1 == ${BST_CHECKED}
+    ${AndIf} $0 == 0
+        SendMessage $mui.Button.Next ${BCM_SETSHIELD} 0 1
+    ${Else}
+        SendMessage $mui.Button.Next ${BCM_SETSHIELD} 0 0
+    ${EndIf}
+FunctionEnd
+
+Function ScopePageLeave
+    ${NSD_GetState} $UserRadio $0
+    ${If} $0 == ${BST_CHECKED}
+        StrCpy $Scope user
+    ${Else}
+        StrCpy $Scope all
+    ${EndIf}
+    Call UseScope
+FunctionEnd
+
+; Takes the scope: Windows' folders and registry for it, administrator rights for every user's
+; install; then what is installed there.
+Function UseScope
+    ${If} $Scope == all
+        SetShellVarContext all
+        Call Elevated
+        ${If} $0 == 0
+            ; The same options, silent if this one is, and the folder as typed (NSIS keeps
+            ; /D= out of the parameters).
+            StrCpy $R7 "/ALLUSERS $R8"
+            ${If} ${Silent}
+                StrCpy $R7 "/S $R7"
+            ${EndIf}
+            Call RequestedFolder
+            ${If} $0 != ""
+                StrCpy $R7 "$R7 /D=$0"
+            ${EndIf}
+            Call ElevateOrQuit
+        ${EndIf}
+    ${Else}
+        SetShellVarContext current
+    ${EndIf}
+    Call FindInstallations
+FunctionEnd
+
+; The folder, the installation already there and the choices it made, for the scope taken.
+Function FindInstallations
+    ; One Kelora for a user: an installation of the other scope is removed first.
+    ${If} $Scope == all
+        ReadRegStr $R0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ${Else}
+        ReadRegStr $R0 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ${EndIf}
+    ${If} $R0 != ""
+    ${AndIf} ${FileExists} "$R0\uninstall.exe"
+        MessageBox MB_OK|MB_ICONSTOP "$(KeloraOtherScope)" /SD IDOK
+        SetErrorLevel 8
         Quit
     ${EndIf}
 
-    Call RequestedFolder
-    ${If} $0 != ""
-    ${AndIf} $0 != $INSTDIR
-        StrCpy $INSTDIR $0
-        MessageBox MB_OK|MB_ICONSTOP "$(KeloraFolderUnusable)" /SD IDOK
-        SetErrorLevel 6
-        Quit
-    ${EndIf}
-
-    ${GetParameters} $R8
-    ReadRegStr $Previous HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ReadRegStr $Previous SHCTX "${UNINSTALL_KEY}" "InstallLocation"
     ${If} $Previous != ""
     ${AndIfNot} ${FileExists} "$Previous\uninstall.exe"
         StrCpy $Previous ""
     ${EndIf}
 
+    ; Without /D=, the setup goes where the installed Kelora is, else to the scope's own place.
+    Call RequestedFolder
+    ${If} $0 != ""
+        ${If} $0 != $INSTDIR
+            StrCpy $INSTDIR $0
+            MessageBox MB_OK|MB_ICONSTOP "$(KeloraFolderUnusable)" /SD IDOK
+            SetErrorLevel 6
+            Quit
+        ${EndIf}
+        ; Each scope keeps to its own places: a user's install cannot go where only
+        ; administrators write, and every user's not into one user's profile.
+        StrCpy $1 $INSTDIR
+        ${If} $Scope == all
+            StrCpy $2 $PROFILE
+            Call IsWithin
+        ${Else}
+            StrCpy $2 $PROGRAMFILES64
+            Call IsWithin
+            ${If} $0 == 0
+                StrCpy $2 $PROGRAMFILES32
+                Call IsWithin
+            ${EndIf}
+            ${If} $0 == 0
+                StrCpy $2 $WINDIR
+                Call IsWithin
+            ${EndIf}
+        ${EndIf}
+        ${If} $0 == 1
+            MessageBox MB_OK|MB_ICONSTOP "$(KeloraFolderOtherScope)" /SD IDOK
+            SetErrorLevel 6
+            Quit
+        ${EndIf}
+    ${ElseIf} $Previous != ""
+        StrCpy $INSTDIR $Previous
+    ${ElseIf} $Scope == all
+        StrCpy $INSTDIR "$PROGRAMFILES64\Kelora"
+    ${Else}
+        StrCpy $INSTDIR "$LOCALAPPDATA\Programs\Kelora"
+    ${EndIf}
+
     ; An older setup does not replace a newer Kelora unless asked.
-    ReadRegStr $R0 HKLM "${UNINSTALL_KEY}" "DisplayVersion"
+    ReadRegStr $R0 SHCTX "${UNINSTALL_KEY}" "DisplayVersion"
     ${If} $Previous != ""
     ${AndIf} $R0 != ""
         ${VersionCompare} "$R0" "${VERSION}" $R1
@@ -386,7 +623,7 @@ Function .onInit
     StrCpy $WantDesktop 1
     ${If} $Previous != ""
         ClearErrors
-        ReadRegDWORD $R0 HKLM "${UNINSTALL_KEY}" "DesktopShortcut"
+        ReadRegDWORD $R0 SHCTX "${UNINSTALL_KEY}" "DesktopShortcut"
         ${If} ${Errors}
             ; Installed by a setup that did not keep the choice: the shortcut tells.
             ${IfNot} ${FileExists} "$DESKTOP\Kelora.lnk"
@@ -408,17 +645,62 @@ Function .onInit
     ${EndIf}
     ${If} $WantDesktop == 0
         SectionSetFlags ${SectionDesktop} 0
+    ${Else}
+        SectionSetFlags ${SectionDesktop} ${SF_SELECTED}
+    ${EndIf}
+FunctionEnd
+
+; After the sections, whose flags it sets.
+Function .onInit
+    SetRegView 64
+    ${IfNot} ${AtLeastWin10}
+        MessageBox MB_OK|MB_ICONSTOP "$(KeloraNeedsWindows10)" /SD IDOK
+        SetErrorLevel 4
+        Quit
     ${EndIf}
     StrCpy $Made 0
     StrCpy $Changed 0
     StrCpy $Backup ""
+
+    ${GetParameters} $R8
+    ClearErrors
+    ${GetOptions} $R8 "/ALLUSERS" $R0
+    ${IfNot} ${Errors}
+        StrCpy $Scope all
+        StrCpy $ScopeGiven 1
+    ${EndIf}
+    ClearErrors
+    ${GetOptions} $R8 "/CURRENTUSER" $R0
+    ${IfNot} ${Errors}
+        ${If} $ScopeGiven == 1
+            MessageBox MB_OK|MB_ICONSTOP "$(KeloraBothScopes)" /SD IDOK
+            SetErrorLevel 7
+            Quit
+        ${EndIf}
+        StrCpy $Scope user
+        StrCpy $ScopeGiven 1
+    ${EndIf}
+    ${If} $ScopeGiven == 1
+        Call UseScope
+    ${ElseIf} ${Silent}
+        ; A lab's silent install is for every user.
+        StrCpy $Scope all
+        StrCpy $ScopeGiven 1
+        Call UseScope
+    ${Else}
+        ; The wizard asks; it offers the scope of this user's installed Kelora.
+        StrCpy $Scope all
+        ReadRegStr $R0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+        ${If} $R0 != ""
+            StrCpy $Scope user
+        ${EndIf}
+    ${EndIf}
 FunctionEnd
 
 ; The uninstaller run in place (the registered commands add _?=FOLDER, so that who runs it can
 ; wait for it) cannot delete its own file while it runs: a copy of it, started with /CLEANUP,
 ; waits for it to end and then deletes it and the emptied folder.
 Function un.onInit
-    SetShellVarContext all
     SetRegView 64
     ${GetParameters} $R8
     ClearErrors
@@ -440,6 +722,33 @@ Function un.onInit
         Delete /REBOOTOK "$EXEPATH"
         SetErrorLevel 0
         Quit
+    ${EndIf}
+
+    ; This user's own installation, or every user's, which needs administrator rights: the
+    ; uninstaller runs again with them, in place.
+    ; Without an entry naming the folder, a folder in the user's profile is the user's.
+    ReadRegStr $R0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    StrCpy $1 $INSTDIR
+    StrCpy $2 $PROFILE
+    Call un.IsWithin
+    ${If} $R0 == $INSTDIR
+        StrCpy $0 1
+    ${ElseIf} $R1 == $INSTDIR
+        StrCpy $0 0
+    ${EndIf}
+    ${If} $0 == 1
+        SetShellVarContext current
+    ${Else}
+        SetShellVarContext all
+        Call un.Elevated
+        ${If} $0 == 0
+            StrCpy $R7 "$R8 _?=$INSTDIR"
+            ${If} ${Silent}
+                StrCpy $R7 "/S $R7"
+            ${EndIf}
+            Call un.ElevateOrQuit
+        ${EndIf}
     ${EndIf}
 FunctionEnd
 
@@ -466,7 +775,7 @@ Section "Uninstall"
     ${EndIf}
     Delete "$SMPROGRAMS\Kelora.lnk"
     Delete "$DESKTOP\Kelora.lnk"
-    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 
     SetOutPath "$TEMP"
     ${If} "$EXEPATH" == "$INSTDIR\uninstall.exe"
