@@ -153,12 +153,13 @@ EOF
     echo "the close image ended the program with status 0"
 }
 
-# What a screen reader hears of the installed program under a locale, read the way a screen
-# reader reads it (AT-SPI over the session's accessibility bus): every button of the portal
-# window is named in the script FIRST-LAST (Unicode code points), and one of them is NAME.
+# What a screen reader hears of the installed program under LOCALE, read the way a screen reader
+# reads it (AT-SPI over the session's accessibility bus): the portal window's buttons and the
+# about window's, opened with its button, named as tests/accessible-names.tsv names them in
+# LANGUAGE (its column: en, si, ta), every one, none offering the Text interface, each pressable.
 # Runs inside a D-Bus session inside the X server.
 names() {
-    local locale=$1 first=$2 last=$3 name=$4 log=$5
+    local locale=$1 language=$2 log=$3
     /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
     on_exit stop $!
     env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$locale" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
@@ -167,22 +168,7 @@ names() {
     window_named 30 "$caption" >/dev/null \
         || fail "no window \"$caption\" within 30 s under $locale: $(cat "$log")"
     # Debian's own Python, which has the AT-SPI bindings.
-    PYTHONPATH=tools /usr/bin/python3 - "$locale" "$first" "$last" "$name" <<'EOF'
-import sys
-from atspi_walk import kelora_buttons
-
-locale, first, last, expected = sys.argv[1], int(sys.argv[2], 16), int(sys.argv[3], 16), sys.argv[4]
-names = [button.name for button in kelora_buttons()]
-if len(names) != 49:
-    sys.exit(f"check-package: a screen reader finds {len(names)} buttons under {locale}, not 49")
-foreign = [n for n in names if not any(first <= ord(c) <= last and c.isalpha() for c in n)]
-if foreign:
-    sys.exit(f"check-package: under {locale}, names not in the language's script: {foreign}")
-if expected not in names:
-    sys.exit(f"check-package: under {locale}, no button is named {expected!r}: {names}")
-print(f"{locale}: a screen reader hears {len(names)} buttons in the language, "
-      f"\"{expected}\" among them")
-EOF
+    /usr/bin/python3 tools/atspi_walk.py --names "$language" || fail "under $locale, see above"
 }
 
 if [ "${1:-}" = --session ]; then
@@ -320,11 +306,11 @@ expect 1 "kelora: කිසිදු තිරයක් විවෘත කළ �
 step "starting the installed program under openbox in Xvfb"
 in_xvfb 180 "$self" --session "$work/kelora.log" "$PWD/assets/pictures/portal.window.icon.ico" \
     </dev/null
-step "the installed program's button names, as a screen reader hears them in Sinhala and Tamil"
-for language in "si_LK.UTF-8 0D80 0DFF කප්‍රුක ඉංග්‍රීසි-සිංහල ශබ්ද කෝෂය" "ta_LK.UTF-8 0B80 0BFF தெனும"; do
-    read -r locale first last name <<<"$language"
+step "the installed program's button names, as a screen reader hears them in English, Sinhala and Tamil"
+for language in "C.UTF-8 en" "si_LK.UTF-8 si" "ta_LK.UTF-8 ta"; do
+    read -r locale column <<<"$language"
     in_xvfb 120 dbus-run-session -- \
-        "$self" --names "$locale" "$first" "$last" "$name" "$work/names.log" </dev/null \
+        "$self" --names "$locale" "$column" "$work/names.log" </dev/null \
         2> >(grep -v 'Failed to set fd limit' >&2)
 done
 step "the package installs, starts, runs and speaks Sinhala and Tamil"

@@ -134,4 +134,8 @@ if [ -x tools/windows-check.sh ]; then
     stage "checking the installer under Wine"
     tools/windows-check.sh "$build" "$@"
 fi
+if [ -x tools/windows-uia-check.sh ]; then
+    stage "reading its windows through UI Automation, as screen readers do"
+    tools/windows-uia-check.sh "$build"
+fi
 stage "done"
