@@ -57,6 +57,28 @@ in_xvfb() {
     timeout "$1" xvfb-run -a -s "-screen 0 1280x1024x24" "${@:2}"
 }
 
+# wine_session WORK: a fresh 64-bit Wine prefix in WORK/prefix for a check under Wine, with no
+# menu entries on the host, no Mono or Gecko to offer, and an xdg-open that writes the
+# addresses Wine hands it (the browser's) into WORK/opened; the Wine server ends with the check.
+wine_session() {
+    mkdir -p "$1/bin"
+    export WINEPREFIX=$1/prefix WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
+    export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
+    printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$1/opened" >"$1/bin/xdg-open"
+    chmod +x "$1/bin/xdg-open"
+    export PATH="$1/bin:$PATH"
+    on_exit wineserver -k
+}
+
+# make_locale FOLDER LOCALE: LOCALE (si_LK.UTF-8) made from Debian's locale sources into FOLDER,
+# for LOCPATH: Wine takes the display language from the Unix locale, which glibc must know.
+make_locale() {
+    mkdir -p "$1"
+    # localedef ends with 1 after mere warnings: the locale's files tell.
+    localedef -i "${2%%.*}" -f UTF-8 "$1/$2" >/dev/null 2>&1 || true
+    [ -f "$1/$2/LC_MESSAGES/SYS_LC_MESSAGES" ] || fail "no locale $2 could be made (Debian's locales)"
+}
+
 # window_named SECONDS TITLE: waits up to SECONDS for a visible window with exactly this title
 # and prints its id; status non-zero when none came.
 window_named() {

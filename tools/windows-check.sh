@@ -260,13 +260,7 @@ shoot() {
 # with TITLE; Escape and Yes cancel it, which is status 1.
 setup_in_language() {
     local language=$1 title=$2 status=0 page
-    # Wine takes the display language from the Unix locale, which glibc must know: it is made
-    # from Debian's locale sources into the check's own folder.
-    mkdir -p "$work/locales"
-    # localedef ends with 1 after mere warnings: the locale's files tell.
-    localedef -i "${language%%.*}" -f UTF-8 "$work/locales/$language" >/dev/null 2>&1 || true
-    [ -f "$work/locales/$language/LC_MESSAGES/SYS_LC_MESSAGES" ] \
-        || fail "no locale $language could be made (Debian's locales)"
+    make_locale "$work/locales" "$language"
     ( env -u LC_ALL LOCPATH="$work/locales" LANG="$language" wine "$setup_exe" >/dev/null 2>&1 || status=$?
       echo "$status" >"$work/setup.status" ) &
     local setup_pid=$!
@@ -467,14 +461,7 @@ session() {
     mkdir -p "$work/bin"
     statuses=()
     local started_at=$SECONDS
-    export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
-    # No menu entries on the host, and no Mono or Gecko to offer.
-    export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
-    # Wine hands the addresses a program opens to the host's xdg-open: this one writes them down.
-    printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$work/opened" >"$work/bin/xdg-open"
-    chmod +x "$work/bin/xdg-open"
-    export PATH="$work/bin:$PATH"
-    on_exit wineserver -k
+    wine_session "$work"
 
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
     setup_exe=$build/kelora-$version-setup.exe

@@ -412,14 +412,7 @@ session() {
     mkdir -p "$work/bin" "$work/locales"
     problems=() figures=() unshown=() listened=0
     local started_at=$SECONDS
-    export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all LC_ALL=C.UTF-8
-    # No menu entries on the host, and no Mono or Gecko to offer.
-    export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
-    # Wine hands the addresses a program opens to the host's xdg-open: this one writes them down.
-    printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s"\n' "$work/opened" >"$work/bin/xdg-open"
-    chmod +x "$work/bin/xdg-open"
-    export PATH="$work/bin:$PATH"
-    on_exit wineserver -k
+    wine_session "$work"
 
     local version
     version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt")
@@ -439,16 +432,10 @@ session() {
     wineserver -w
     [ -d "$WINEPREFIX/drive_c/windows/system32" ] || fail "wineboot made no prefix in $WINEPREFIX"
     wine winecfg -v win10 >/dev/null 2>&1
-    # Wine takes the display language from the Unix locale, which glibc must know: made from
-    # Debian's locale sources into the check's own folder (localedef ends with 1 after mere
-    # warnings: the locale's files tell).
     local language locale column
     for language in "${languages[@]}"; do
         read -r locale column <<<"$language"
-        [[ $locale == C.* ]] && continue
-        localedef -i "${locale%%.*}" -f UTF-8 "$work/locales/$locale" >/dev/null 2>&1 || true
-        [ -f "$work/locales/$locale/LC_MESSAGES/SYS_LC_MESSAGES" ] \
-            || fail "no locale $locale could be made (Debian's locales)"
+        [[ $locale == C.* ]] || make_locale "$work/locales" "$locale"
     done
     echo "made ${languages[*]:1}"
 
